@@ -1,0 +1,48 @@
+// The command table: every named command the interface can call, and the one envelope
+// each call goes through (decode, run, turn a failure into its text, record history,
+// encode). Command group files only register their commands here.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace norva::app {
+
+class AppState;
+
+// The answer to one call: the result JSON when ok, else the rejection text as a JSON string.
+struct CommandReply {
+  bool ok = false;
+  nlohmann::ordered_json value;
+};
+
+class CommandTable {
+ public:
+  // worker_threads = 0 picks the number of hardware threads (at least 2).
+  explicit CommandTable(AppState& state, unsigned worker_threads = 0);
+  ~CommandTable();  // waits for running commands
+  CommandTable(const CommandTable&) = delete;
+  CommandTable& operator=(const CommandTable&) = delete;
+
+  bool contains(std::string_view name) const;
+  std::vector<std::string> names() const;
+
+  // Runs one call through the envelope and waits for its answer. get_app_info is answered
+  // on the calling thread; every other command runs as a task on the shared pool.
+  // An unknown name is rejected with "unknown command `{name}`".
+  CommandReply invoke(std::string_view name, const nlohmann::json& args);
+
+  // The same without waiting: `done` is called once, on a pool thread or the caller's.
+  void invoke_async(std::string name, nlohmann::json args, std::function<void(CommandReply)> done);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace norva::app

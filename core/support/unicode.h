@@ -1,0 +1,26 @@
+// Unicode helpers over ICU: UTF-8 decoding, full lower-casing and character classes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace norva::core {
+
+// Decodes UTF-8 into scalar values; an ill-formed sequence becomes U+FFFD.
+std::u32string decode_utf8(std::string_view text);
+std::string encode_utf8(std::u32string_view text);
+std::string encode_utf8(char32_t c);
+
+// Full Unicode lower-casing, independent of locale ("İ" -> "i̇", "Σ" final -> "ς").
+std::string to_lower_full(std::string_view text);
+
+// Unicode White_Space property.
+bool is_white_space(char32_t c);
+
+// Alphabetic, or a number (general category Nd, Nl or No).
+bool is_alphanumeric(char32_t c);
+
+// Trims leading and trailing White_Space.
+std::string_view trim_white_space(std::string_view text);
+
+}  // namespace norva::core
