@@ -19,12 +19,24 @@ class AppState;
 struct CommandReply {
   bool ok = false;
   nlohmann::ordered_json value;
+
+  // The value as compact JSON text; ill-formed UTF-8 is replaced, so this never throws.
+  std::string text() const;
+};
+
+struct CommandTableOptions {
+  // 0 picks the number of hardware threads (at least 2).
+  unsigned worker_threads = 0;
+  // The program open_log_directory starts with the folder as its one argument; empty picks
+  // the platform's file manager. Tests substitute a harmless program.
+  std::string file_manager_program;
 };
 
 class CommandTable {
  public:
   // worker_threads = 0 picks the number of hardware threads (at least 2).
   explicit CommandTable(AppState& state, unsigned worker_threads = 0);
+  CommandTable(AppState& state, CommandTableOptions options);
   ~CommandTable();  // waits for running commands
   CommandTable(const CommandTable&) = delete;
   CommandTable& operator=(const CommandTable&) = delete;

@@ -16,12 +16,17 @@ namespace {
 
 constexpr std::int64_t kFractionDenominatorLimit = 10000;
 
-void replace_all(std::string& text, std::string_view from, std::string_view to) {
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  out.reserve(text.size());
   std::size_t pos = 0;
-  while ((pos = text.find(from, pos)) != std::string::npos) {
-    text.replace(pos, from.size(), to);
-    pos += to.size();
+  for (std::size_t hit; (hit = text.find(from, pos)) != std::string_view::npos;
+       pos = hit + from.size()) {
+    out.append(text.substr(pos, hit - pos));
+    out.append(to);
   }
+  out.append(text.substr(pos));
+  return out;
 }
 
 bool is_factorial_operand_char(char32_t c) {
@@ -182,11 +187,10 @@ int decimal_exponent(double v) {
 }  // namespace
 
 std::string prepare_calculator_text(std::string_view trimmed_text, std::string_view angle_mode) {
-  std::string text(trimmed_text);
-  replace_all(text, "×", "*");
-  replace_all(text, "÷", "/");
-  replace_all(text, "−", "-");
-  replace_all(text, " mod ", "%");
+  std::string text = replace_all(trimmed_text, "×", "*");
+  text = replace_all(text, "÷", "/");
+  text = replace_all(text, "−", "-");
+  text = replace_all(text, " mod ", "%");
   text = rewrite_postfix_factorial(text);
   rewrite_angle_units(text, angle_mode);
   return text;

@@ -1,0 +1,10 @@
+#include "app/commands/command_groups.h"
+
+namespace norva::app {
+
+void register_all_commands(CommandRegistry& registry, const CommandTableOptions& options) {
+  register_calculator_commands(registry);
+  register_system_commands(registry, options.file_manager_program);
+}
+
+}  // namespace norva::app

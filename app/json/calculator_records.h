@@ -1,0 +1,25 @@
+// JSON descriptions of the calculator's request and answer.
+#pragma once
+
+#include "app/json/codec.h"
+#include "core/calculator/calculator.h"
+
+namespace norva::app::json {
+
+// clang-format off
+NORVA_JSON_RECORD(core::EvaluateExpressionRequest,
+                  field("expression", &R::expression),
+                  defaulted("angle_mode", &R::angle_mode),
+                  field("ans", &R::ans),
+                  field("pre_ans", &R::pre_ans));
+
+NORVA_JSON_RECORD(core::EvaluateExpressionResponse,
+                  field("result", &R::result),
+                  field("formatted", &R::formatted),
+                  field("fraction", &R::fraction),
+                  field("scientific", &R::scientific),
+                  field("engineering", &R::engineering),
+                  field("angle_mode", &R::angle_mode));
+// clang-format on
+
+}  // namespace norva::app::json

@@ -1,0 +1,96 @@
+// CompiledExpression: an Expr turned into a flat postfix program for fast repeated
+// evaluation. Variables become slots, function names become codes and named constants are
+// resolved once; evaluate() then neither allocates nor looks up names.
+//
+// Results, error kinds, texts and the order in which errors are found are those of
+// evaluate_expr on the same tree. Subtrees without variables are folded into numbers only
+// when their evaluation succeeds, so folding cannot change which error is reported.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/parser/expr.h"
+#include "core/parser/function_library.h"
+#include "core/support/result.h"
+
+namespace norva::core {
+
+class CompiledExpression {
+ public:
+  // Evaluates to 0.
+  CompiledExpression();
+
+  // slot_values[i] is the value of variable_names[i] given to compile(). Slots beyond
+  // slot_values.size() count as unbound: a constant of that name, else the
+  // undefined-variable error.
+  Result<double> evaluate(std::span<const double> slot_values) const;
+  Result<double> evaluate(std::initializer_list<double> slot_values) const {
+    return evaluate(std::span<const double>(slot_values.begin(), slot_values.size()));
+  }
+  Result<double> evaluate(double single_value) const {
+    return evaluate(std::span<const double>(&single_value, 1));
+  }
+
+  std::size_t slot_count() const { return slot_count_; }
+
+ private:
+  friend class ExpressionCompiler;
+
+  // Binary operators come in three forms: both operands on the stack, or the right
+  // operand folded into the instruction as a constant (C) or a slot (S).
+  enum class Op : std::uint8_t {
+    Const,      // push value
+    Load,       // push slot `index`
+    Undefined,  // fail: variable names_[name] is unbound
+    Neg,
+    Add,
+    Sub,
+    Mul,
+    Div,
+    Mod,
+    Pow,
+    AddC,
+    SubC,
+    MulC,
+    DivC,
+    ModC,
+    PowC,
+    AddS,
+    SubS,
+    MulS,
+    DivS,
+    ModS,
+    PowS,
+    Square,  // x^2 as x*x, which is bit-identical to pow(x, 2)
+    Call,    // pop `index` arguments, apply `function`
+  };
+
+  struct Instruction {
+    Op op = Op::Const;
+    FunctionCode function = FunctionCode::Unknown;
+    std::uint32_t index = 0;  // slot of Load and S forms, argument count of Call
+    std::uint32_t name = 0;   // into names_: the name as typed
+    double value = 0.0;       // Const and C forms
+  };
+
+  template <bool kAllSlotsGiven>
+  Result<double> run(std::span<const double> slot_values, double* stack) const;
+  Result<double> load_unbound(const Instruction& instruction) const;
+
+  std::vector<Instruction> code_;
+  std::vector<std::string> names_;  // names as typed, for messages
+  std::size_t slot_count_ = 0;
+  std::size_t max_stack_ = 1;
+};
+
+// variable_names are matched case-insensitively; if a name is listed twice the later slot
+// is the one read, as a later binding replaces an earlier one.
+CompiledExpression compile(const Expr& expr, std::span<const std::string> variable_names);
+CompiledExpression compile(const Expr& expr, std::string_view variable_name);
+
+}  // namespace norva::core

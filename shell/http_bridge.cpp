@@ -1,0 +1,246 @@
+#include "shell/http_bridge.h"
+
+#include <httplib.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <thread>
+#include <utility>
+
+#include "app/command_table.h"
+#include "shell/access_token.h"
+#include "shell/json_text.h"
+#include "shell/placeholder_page.h"
+#include "shell/request_guard.h"
+#include "shell/static_files.h"
+
+namespace norva::shell {
+namespace {
+
+constexpr const char* kLoopbackAddress = "127.0.0.1";
+constexpr const char* kJsonType = "application/json; charset=utf-8";
+
+// Pages may load only their own files and talk only to this server; nothing may frame them.
+constexpr const char* kContentSecurityPolicy =
+    "default-src 'self'; script-src 'self'; style-src 'self'; img-src 'self' data: blob:; "
+    "font-src 'self'; connect-src 'self'; object-src 'none'; base-uri 'none'; "
+    "form-action 'self'; frame-ancestors 'none'";
+
+void set_json_text(httplib::Response& res, int status, std::string_view message) {
+  res.status = status;
+  res.set_content(json_string_text(message), kJsonType);
+}
+
+std::optional<std::string> read_whole_file(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(content).str();
+}
+
+std::string_view default_error_text(int status) {
+  switch (status) {
+    case 400:
+      return "Geçersiz istek.";
+    case 404:
+      return "Bulunamadı.";
+    case 405:
+      return "Bu yöntem desteklenmiyor.";
+    case 413:
+      return "İstek gövdesi çok büyük (en fazla 16 MiB).";
+    default:
+      return "İstek işlenemedi.";
+  }
+}
+
+}  // namespace
+
+struct HttpBridge::Impl {
+  app::CommandTable& table;
+  std::filesystem::path ui_dir;
+  bool serve_ui_dir = false;
+  std::string token;
+  std::uint16_t port = 0;
+  std::unique_ptr<httplib::Server> server;
+  std::thread listener;
+  std::atomic<bool> listener_done{false};
+
+  Impl(app::CommandTable& t, std::filesystem::path dir) : table(t), ui_dir(std::move(dir)) {}
+
+  bool is_api(const httplib::Request& req) const { return req.path.starts_with("/api/"); }
+
+  // Runs before the body is read, so refused callers cannot make the server buffer 16 MiB.
+  httplib::Server::HandlerResponse guard(const httplib::Request& req, httplib::Response& res) {
+    if (!is_loopback_host(req.get_header_value("Host"), port)) {
+      set_json_text(res, 403, "Erişim reddedildi: sunucuya yalnızca yerel adresle ulaşılabilir.");
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    std::optional<std::string_view> origin;
+    const std::string origin_value = req.get_header_value("Origin");
+    if (req.has_header("Origin")) origin = origin_value;
+    if (!is_own_origin(origin, port)) {
+      set_json_text(res, 403, "Erişim reddedildi: istek yabancı bir kaynaktan geliyor.");
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    if (is_api(req) &&
+        !tokens_equal(req.get_header_value(std::string(kTokenHeader).c_str()), token)) {
+      set_json_text(res, 403, "Erişim reddedildi: erişim anahtarı eksik ya da geçersiz.");
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+  }
+
+  void invoke(const httplib::Request& req, httplib::Response& res) {
+    nlohmann::json args = nlohmann::json::object();
+    if (req.body.find_first_not_of(" \t\r\n") != std::string::npos) {
+      try {
+        args = nlohmann::json::parse(req.body);
+      } catch (const nlohmann::json::parse_error& e) {
+        set_json_text(res, 400, std::string("Geçersiz istek gövdesi: ") + e.what());
+        return;
+      }
+      if (!args.is_object()) {
+        set_json_text(res, 400, "Geçersiz istek gövdesi: argümanlar bir JSON nesnesi olmalı.");
+        return;
+      }
+    }
+    const app::CommandReply reply = table.invoke(req.matches[1].str(), args);
+    res.status = reply.ok ? 200 : 422;
+    res.set_content(to_json_text(reply.value), kJsonType);
+  }
+
+  void serve_page(const httplib::Request& req, httplib::Response& res) {
+    if (is_api(req)) return set_json_text(res, 404, default_error_text(404));
+    if (!serve_ui_dir) {
+      if (req.path == "/" || req.path == "/index.html") {
+        res.set_content(std::string(placeholder_html()), "text/html; charset=utf-8");
+      } else if (req.path == kPlaceholderScriptPath) {
+        res.set_content(std::string(placeholder_script()), "text/javascript; charset=utf-8");
+      } else {
+        set_json_text(res, 404, default_error_text(404));
+      }
+      return;
+    }
+    const auto file = resolve_static_path(ui_dir, req.path);
+    if (!file) return set_json_text(res, 404, default_error_text(404));
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*file, ec)) {
+      return set_json_text(res, 404, default_error_text(404));
+    }
+    auto content = read_whole_file(*file);
+    if (!content) return set_json_text(res, 500, "Dosya okunamadı.");
+    res.set_content(std::move(*content), std::string(content_type_for(*file)));
+  }
+
+  void configure() {
+    server->set_default_headers({
+        {"Content-Security-Policy", kContentSecurityPolicy},
+        {"X-Content-Type-Options", "nosniff"},
+        {"X-Frame-Options", "DENY"},
+        // The page address carries the token; never hand it on to another site.
+        {"Referrer-Policy", "no-referrer"},
+        {"Cross-Origin-Resource-Policy", "same-origin"},
+        {"Cache-Control", "no-store"},
+    });
+    server->set_payload_max_length(kMaxRequestBodyBytes);
+    // The library's default also sets SO_REUSEPORT, which would let a second process bind
+    // the same port and receive a share of the requests. Only allow rebinding after a restart.
+    server->set_socket_options([](socket_t sock) {
+      int yes = 1;
+      setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
+    server->set_pre_routing_handler(
+        [this](const httplib::Request& req, httplib::Response& res) { return guard(req, res); });
+    server->Post(R"(/api/invoke/([A-Za-z0-9_]+))",
+                 [this](const httplib::Request& req, httplib::Response& res) { invoke(req, res); });
+    server->Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+      serve_page(req, res);
+    });
+    // Errors the library produces itself (404, 413, ...) answer in the same JSON-string form.
+    server->set_error_handler(
+        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
+          if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+          res.set_content(json_string_text(default_error_text(res.status)), kJsonType);
+          return httplib::Server::HandlerResponse::Handled;
+        }));
+    server->set_exception_handler(
+        [](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+          set_json_text(res, 500, "Sunucu iç hatası.");
+        });
+  }
+};
+
+HttpBridge::HttpBridge(app::CommandTable& table, std::filesystem::path ui_dir)
+    : impl_(std::make_unique<Impl>(table, std::move(ui_dir))) {}
+
+HttpBridge::~HttpBridge() {
+  stop();
+}
+
+core::Status HttpBridge::start(std::uint16_t port) {
+  if (impl_->server) {
+    return core::make_error(core::ErrorKind::System, "Sunucu zaten çalışıyor.");
+  }
+  auto token = generate_access_token();
+  if (!token) {
+    return core::make_error(core::ErrorKind::System,
+                            "Güvenli rastgele erişim anahtarı üretilemedi.");
+  }
+  std::error_code ec;
+  impl_->serve_ui_dir = !impl_->ui_dir.empty() && std::filesystem::is_directory(impl_->ui_dir, ec);
+  impl_->token = std::move(*token);
+  impl_->server = std::make_unique<httplib::Server>();
+  impl_->configure();
+
+  int bound = -1;
+  if (port == 0) {
+    bound = impl_->server->bind_to_any_port(kLoopbackAddress);
+  } else if (impl_->server->bind_to_port(kLoopbackAddress, port)) {
+    bound = port;
+  }
+  if (bound <= 0) {
+    impl_->server.reset();
+    return core::make_error(core::ErrorKind::System,
+                            std::string(kLoopbackAddress) + ":" + std::to_string(port) +
+                                " adresinde dinlenemedi (port kullanımda olabilir).");
+  }
+  impl_->port = static_cast<std::uint16_t>(bound);
+  impl_->listener_done = false;
+  impl_->listener = std::thread([impl = impl_.get()] {
+    impl->server->listen_after_bind();
+    impl->listener_done = true;
+  });
+  // stop() right after start() must find the server running, or it would miss the loop.
+  while (!impl_->server->is_running() && !impl_->listener_done) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return core::ok_status();
+}
+
+std::uint16_t HttpBridge::port() const {
+  return impl_->port;
+}
+
+const std::string& HttpBridge::token() const {
+  return impl_->token;
+}
+
+std::string HttpBridge::url() const {
+  return "http://" + std::string(kLoopbackAddress) + ":" + std::to_string(impl_->port) +
+         "/?token=" + impl_->token;
+}
+
+void HttpBridge::stop() {
+  if (!impl_ || !impl_->server) return;
+  impl_->server->stop();
+  if (impl_->listener.joinable()) impl_->listener.join();
+  impl_->server.reset();
+}
+
+}  // namespace norva::shell

@@ -1,0 +1,46 @@
+#include "shell/invoke_runner.h"
+
+#include <ostream>
+
+#include "app/command_table.h"
+#include "shell/exit_codes.h"
+#include "shell/json_text.h"
+
+namespace norva::shell {
+
+std::variant<InvokeCall, UsageError> parse_invoke_arguments(std::span<const std::string> args) {
+  if (args.empty()) return UsageError{"invoke: komut adı eksik"};
+  if (args.size() > 2)
+    return UsageError{"invoke: fazla argüman (KOMUT [ARGÜMANLAR_JSON] bekleniyor)"};
+
+  InvokeCall call{args[0], nlohmann::json::object()};
+  if (args.size() == 2) {
+    try {
+      call.args = nlohmann::json::parse(args[1]);
+    } catch (const nlohmann::json::parse_error& e) {
+      return UsageError{std::string("invoke: argümanlar geçerli bir JSON değil: ") + e.what()};
+    }
+    if (!call.args.is_object()) {
+      return UsageError{"invoke: argümanlar bir JSON nesnesi olmalı ({\"ad\": değer, ...})"};
+    }
+  }
+  return call;
+}
+
+int run_invoke(const InvokeCall& call, std::ostream& out, app::CommandTable& table) {
+  const app::CommandReply reply = table.invoke(call.command, call.args);
+  out << to_json_text(reply.value) << '\n' << std::flush;
+  return reply.ok ? kExitSuccess : kExitRejected;
+}
+
+int run_invoke(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+               app::CommandTable& table) {
+  auto parsed = parse_invoke_arguments(args);
+  if (const auto* usage = std::get_if<UsageError>(&parsed)) {
+    err << usage->message << '\n';
+    return kExitUsage;
+  }
+  return run_invoke(std::get<InvokeCall>(parsed), out, table);
+}
+
+}  // namespace norva::shell

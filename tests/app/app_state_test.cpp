@@ -1,0 +1,308 @@
+// AppState on a throw-away data folder: the data-folder rule, first start, settings repair,
+// history loading, the record cap and numbering, the log format and rotation, and the
+// failure texts of a settings write.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <map>
+#include <regex>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/app_logger.h"
+#include "app/app_state.h"
+#include "app/history_store.h"
+#include "test_support.h"
+
+namespace norva::app {
+namespace {
+
+using testing::read_file;
+using testing::TempDir;
+using testing::write_file;
+
+const char* const kDefaultSettingsText =
+    "{\n"
+    "  \"auto_update_on_startup\": true,\n"
+    "  \"theme\": \"dark\",\n"
+    "  \"precision\": 8,\n"
+    "  \"angle_unit\": \"rad\",\n"
+    "  \"last_active_tab\": \"taylor\",\n"
+    "  \"hardware_acceleration\": true\n"
+    "}";
+
+std::vector<std::filesystem::path> files_named_like(const std::filesystem::path& dir,
+                                                    const std::string& prefix) {
+  std::vector<std::filesystem::path> found;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
+  }
+  return found;
+}
+
+TEST(DataFolder, FollowsTheEnvironmentInOrder) {
+  struct Case {
+    std::map<std::string, std::string> env;
+    std::string base;
+  };
+  const Case cases[] = {
+      {{{"APPDATA", "/a"}, {"USERPROFILE", "/u"}, {"HOME", "/h"}}, "/a"},
+      {{{"USERPROFILE", "/u"}, {"XDG_DATA_HOME", "/x"}}, "/u/.norvacalculator"},
+      {{{"APPDATA", ""}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/x"},
+      {{{"XDG_DATA_HOME", "relative"}, {"HOME", "/h"}}, "/h/.local/share"},
+      {{{"HOME", "/h"}}, "/h/.local/share"},
+  };
+  for (const Case& c : cases) {
+    const auto getenv = [&](const char* name) -> std::optional<std::string> {
+      auto it = c.env.find(name);
+      if (it == c.env.end()) return std::nullopt;
+      return it->second;
+    };
+    EXPECT_EQ(resolve_data_dir(getenv),
+              std::filesystem::path(c.base) / "com.brenlow.norvacalculator");
+  }
+  const auto nothing = [](const char*) -> std::optional<std::string> { return std::nullopt; };
+  EXPECT_EQ(resolve_data_dir(nothing),
+            std::filesystem::current_path() / "com.brenlow.norvacalculator");
+}
+
+TEST(AppStateStart, FirstStartCreatesFoldersDefaultSettingsAndTheStartLine) {
+  TempDir temp;
+  const auto data_dir = temp / "missing" / "data";
+  AppState state(data_dir);
+  EXPECT_TRUE(std::filesystem::is_directory(data_dir / "logs"));
+  EXPECT_EQ(read_file(data_dir / "settings.json"), kDefaultSettingsText);
+  EXPECT_FALSE(std::filesystem::exists(data_dir / "history.json"));
+  EXPECT_EQ(state.current_config(), AppState::default_config());
+  const std::string log = read_file(data_dir / "logs" / "norva-calculator.log");
+  EXPECT_TRUE(
+      std::regex_match(log, std::regex(R"(\[D\+\d+ \d\d:\d\d:\d\d UTC\] \[INFO\] \[AppLogger\] )"
+                                       "Norva Calculator Studio başlatıldı\\.\n")))
+      << log;
+}
+
+TEST(AppStateStart, UndecodableSettingsAreKeptAsBackupAndReplacedByDefaults) {
+  const char* broken_texts[] = {
+      "{}",
+      R"({"auto_update_on_startup":true,"theme":"dark","precision":8,"angle_unit":"rad",)"
+      R"("last_active_tab":"taylor","hardware_acceleration":"yes"})",
+      R"({"auto_update_on_startup":true,"theme":"x","precision":-8,"angle_unit":"rad",)"
+      R"("last_active_tab":"taylor","hardware_acceleration":true})",
+      "{\"theme\": \"dark\"",
+      R"({"auto_update_on_startup":true,"theme":"dark","precision":8,"angle_unit":"rad",)"
+      R"("last_active_tab":"taylor","hardware_acceleration":true} x)",
+      "\xFF\xFE{}",
+  };
+  for (const char* broken : broken_texts) {
+    TempDir temp;
+    write_file(temp / "settings.json", broken);
+    AppState state(temp.path());
+    EXPECT_EQ(state.current_config(), AppState::default_config()) << broken;
+    EXPECT_EQ(read_file(temp / "settings.json"), kDefaultSettingsText);
+    const auto backups = files_named_like(temp.path(), "settings.corrupted.");
+    ASSERT_EQ(backups.size(), 1u) << broken;
+    EXPECT_TRUE(std::regex_match(backups[0].filename().string(),
+                                 std::regex(R"(settings\.corrupted\.\d+\.bak)")));
+    EXPECT_EQ(read_file(backups[0]), broken);
+  }
+}
+
+TEST(AppStateStart, ValidSettingsAreUsedAsTheyAre) {
+  TempDir temp;
+  const std::string text =
+      R"([false, "light", 3, "deg", "graph", false])";  // the positional form decodes too
+  write_file(temp / "settings.json", text);
+  AppState state(temp.path());
+  EXPECT_EQ(state.current_config(), (AppConfig{false, "light", 3, "deg", "graph", false}));
+  EXPECT_EQ(read_file(temp / "settings.json"), text);
+  EXPECT_TRUE(files_named_like(temp.path(), "settings.corrupted.").empty());
+}
+
+TEST(AppStateStart, UnreadableSettingsGiveDefaultsAndWriteNothing) {
+  TempDir temp;
+  std::filesystem::create_directories(temp / "settings.json");  // exists, cannot be read
+  AppState state(temp.path());
+  EXPECT_EQ(state.current_config(), AppState::default_config());
+  EXPECT_TRUE(std::filesystem::is_directory(temp / "settings.json"));
+  EXPECT_TRUE(files_named_like(temp.path(), "settings.corrupted.").empty());
+}
+
+TEST(AppStateHistory, LoadsRecordsAndNumbersOnFromTheLargestId) {
+  TempDir temp;
+  write_file(temp / "history.json",
+             R"([{"id":9,"category":"A","input":"1","summary":"1","timestamp_ms":5},)"
+             R"({"id":4,"category":"B","input":"2","summary":"2","timestamp_ms":6,"x":0}])");
+  AppState state(temp.path());
+  const auto loaded = state.history_snapshot();
+  ASSERT_EQ(loaded.size(), 2u);
+  EXPECT_EQ(loaded[0], (CalculationRecord{9, "A", "1", "1", 5}));
+  EXPECT_EQ(loaded[1].id, 4u);
+  state.add_history("C", "3", "3");
+  EXPECT_EQ(state.history_snapshot().back().id, 10u);
+}
+
+TEST(AppStateHistory, MalformedFileStartsEmptyAndIsRewrittenByTheNextRecord) {
+  const char* malformed[] = {
+      R"([{"id":1,"category":"A","input":"1","summary":"1","timestamp_ms":5},)"
+      R"({"id":2,"category":"A","input":"1","summary":"1"}])",
+      R"({"id":1})",
+      "[1, 2",
+  };
+  for (const char* text : malformed) {
+    TempDir temp;
+    write_file(temp / "history.json", text);
+    AppState state(temp.path());
+    EXPECT_TRUE(state.history_snapshot().empty()) << text;
+    EXPECT_EQ(read_file(temp / "history.json"), text);  // untouched until the next append
+
+    state.add_history("Hesap Makinesi", "2+2", "4 (radian)");
+    const auto records = state.history_snapshot();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].id, 1u);
+    EXPECT_EQ(read_file(temp / "history.json"), history_file_text(records));
+  }
+}
+
+TEST(AppStateHistory, KeepsTheNewest200AndWritesThemCompactly) {
+  TempDir temp;
+  AppState state(temp.path());
+  for (int i = 1; i <= 201; ++i) state.add_history("Kat", "in" + std::to_string(i), "out");
+  const auto records = state.history_snapshot();
+  ASSERT_EQ(records.size(), 200u);
+  EXPECT_EQ(records.front().id, 2u);
+  EXPECT_EQ(records.back().id, 201u);
+
+  const std::string file = read_file(temp / "history.json");
+  EXPECT_EQ(file, history_file_text(records));
+  EXPECT_TRUE(file.starts_with(R"([{"id":2,"category":"Kat","input":"in2","summary":"out",)"
+                               R"("timestamp_ms":)"))
+      << file.substr(0, 100);
+  EXPECT_EQ(file.find_first_of(" \n"), std::string::npos);
+  EXPECT_EQ(history_file_text({}), "[]");
+}
+
+TEST(AppStateHistory, ClearDeletesTheFileAndNumberingContinues) {
+  TempDir temp;
+  AppState state(temp.path());
+  state.add_history("A", "1", "1");
+  state.add_history("A", "2", "2");
+  state.clear_history();
+  EXPECT_TRUE(state.history_snapshot().empty());
+  EXPECT_FALSE(std::filesystem::exists(temp / "history.json"));
+  state.add_history("A", "3", "3");
+  EXPECT_EQ(state.history_snapshot().at(0).id, 3u);
+
+  const std::string log = read_file(temp / "logs" / "norva-calculator.log");
+  EXPECT_NE(log.find("[INFO] [A] Hesaplama yapıldı [ID: 2]: 2\n"), std::string::npos);
+  EXPECT_NE(log.find("[INFO] [AppState] Hesap geçmişi temizlendi.\n"), std::string::npos);
+}
+
+TEST(AppLog, LinesCarryDaysAndUtcTimeAndStayOneLine) {
+  EXPECT_EQ(
+      format_log_line(19000ull * 86400 + 3 * 3600 + 4 * 60 + 5, LogLevel::Warn, "Config", "m"),
+      "[D+19000 03:04:05 UTC] [WARN] [Config] m\n");
+  EXPECT_EQ(format_log_line(86399, LogLevel::Info, "T", "a\nb\r\nc"),
+            "[D+0 23:59:59 UTC] [INFO] [T] a\\nb\\r\\nc\n");
+}
+
+TEST(AppLog, AFileAbove5MiBIsRotatedBeforeTheNextLine) {
+  TempDir temp;
+  AppState state(temp.path());
+  const auto log_file = temp / "logs" / "norva-calculator.log";
+  const std::string big(6'000'000, 'x');
+  write_file(log_file, big);
+  state.log(LogLevel::Info, "T", "after");
+  EXPECT_EQ(read_file(temp / "logs" / "norva-calculator.old.log"), big);
+  EXPECT_TRUE(std::regex_match(
+      read_file(log_file), std::regex(R"(\[D\+\d+ \d\d:\d\d:\d\d UTC\] \[INFO\] \[T\] after\n)")));
+
+  // Exactly 5 MiB is not above the limit.
+  write_file(log_file, std::string(kLogRotationBytes, 'y'));
+  state.log(LogLevel::Info, "T", "kept");
+  const std::string kept = read_file(log_file);
+  EXPECT_EQ(kept.find_first_not_of('y'), kLogRotationBytes);
+  EXPECT_TRUE(kept.ends_with("[INFO] [T] kept\n"));
+  EXPECT_EQ(read_file(temp / "logs" / "norva-calculator.old.log"), big);
+}
+
+TEST(AppLog, RecentLinesDropLineEndsAndKeepTheLastOnes) {
+  TempDir temp;
+  AppState state(temp.path());
+  write_file(temp / "logs" / "norva-calculator.log", "a\r\nb\n\nc\rd\ne");
+  EXPECT_EQ(state.recent_log_lines(50), (std::vector<std::string>{"a", "b", "", "c\rd", "e"}));
+  EXPECT_EQ(state.recent_log_lines(2), (std::vector<std::string>{"c\rd", "e"}));
+  std::filesystem::remove(temp / "logs" / "norva-calculator.log");
+  EXPECT_TRUE(state.recent_log_lines(50).empty());
+}
+
+TEST(AppSettings, UpdateWritesThePrettyFileThenReplacesTheSettings) {
+  TempDir temp;
+  AppState state(temp.path());
+  const AppConfig wanted{false, "açık \"tema\"", 12, "deg", "matrix", false};
+  const auto stored = state.update_config(wanted);
+  ASSERT_TRUE(stored.ok()) << stored.error().display();
+  EXPECT_EQ(*stored, wanted);
+  EXPECT_EQ(state.current_config(), wanted);
+  EXPECT_EQ(read_file(temp / "settings.json"),
+            "{\n  \"auto_update_on_startup\": false,\n  \"theme\": \"açık \\\"tema\\\"\",\n"
+            "  \"precision\": 12,\n  \"angle_unit\": \"deg\",\n  \"last_active_tab\": \"matrix\",\n"
+            "  \"hardware_acceleration\": false\n}");
+  // No temporary file is left behind.
+  EXPECT_EQ(files_named_like(temp.path(), "settings.json.").size(), 0u);
+}
+
+TEST(AppSettings, FailuresReportTheirTextAndKeepTheSettings) {
+  const AppConfig wanted{false, "light", 3, "deg", "graph", false};
+  {
+    TempDir temp;
+    AppState state(temp.path());
+    std::filesystem::remove(temp / "settings.json");
+    std::filesystem::create_directories(temp / "settings.json" / "inside");
+    const auto stored = state.update_config(wanted);
+    ASSERT_FALSE(stored.ok());
+    EXPECT_EQ(stored.error().kind, core::ErrorKind::System);
+    EXPECT_TRUE(
+        stored.error().display().starts_with("Sistem / İşlem Hatası: Ayar dosyası açılamadı: "))
+        << stored.error().display();
+    EXPECT_EQ(state.current_config(), AppState::default_config());
+  }
+  {
+    TempDir temp;
+    write_file(temp / "blocker", "a regular file");
+    AppState state(temp / "blocker" / "data");  // no folder can be made below a file
+    const auto stored = state.update_config(wanted);
+    ASSERT_FALSE(stored.ok());
+    EXPECT_EQ(stored.error().display(),
+              "Sistem / İşlem Hatası: Ayar dosyası açılamadı: Not a directory");
+    EXPECT_EQ(state.current_config(), AppState::default_config());
+  }
+}
+
+TEST(AppSettings, AFailedWriteReportsTheWriteTextAndLeavesTheOldFile) {
+  TempDir temp;
+  AppState state(temp.path());
+  // A file-size limit of a few bytes makes the write itself fail, as a full disk would.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction previous {};
+  sigaction(SIGXFSZ, &ignore, &previous);
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit tiny = saved;
+  tiny.rlim_cur = 16;
+  setrlimit(RLIMIT_FSIZE, &tiny);
+  const auto stored = state.update_config(AppConfig{false, "light", 3, "deg", "graph", false});
+  setrlimit(RLIMIT_FSIZE, &saved);
+  sigaction(SIGXFSZ, &previous, nullptr);
+
+  ASSERT_FALSE(stored.ok());
+  EXPECT_EQ(stored.error().display(),
+            "Sistem / İşlem Hatası: Ayar verisi diske yazılamadı: File too large");
+  EXPECT_EQ(state.current_config(), AppState::default_config());
+  EXPECT_EQ(read_file(temp / "settings.json"), kDefaultSettingsText);
+  EXPECT_EQ(files_named_like(temp.path(), "settings.json.").size(), 0u);
+}
+
+}  // namespace
+}  // namespace norva::app

@@ -1,0 +1,80 @@
+// The calculator through its command: decoding defaults, the answer's texts and layout, and
+// the history record a success leaves (a failure leaves none).
+#include <gtest/gtest.h>
+
+#include "app/app_state.h"
+#include "app/command_table.h"
+#include "test_support.h"
+
+namespace norva::app {
+namespace {
+
+using nlohmann::json;
+
+class CalculatorCommand : public ::testing::Test {
+ protected:
+  testing::TempDir temp;
+  AppState state{temp.path()};
+  CommandTable table{state, 2};
+
+  CommandReply evaluate(const json& req) {
+    return table.invoke("evaluate_expression", {{"req", req}});
+  }
+};
+
+TEST_F(CalculatorCommand, DegreeSineAnswersAllTextsAndRecordsTheInputAsReceived) {
+  const CommandReply reply = evaluate({{"expression", " sin(30) "}, {"angle_mode", "Degree"}});
+  ASSERT_TRUE(reply.ok) << reply.value;
+  EXPECT_EQ(reply.text(), R"({"result":0.49999999999999994,"formatted":"0.5","fraction":"1/2",)"
+                          R"("scientific":"5.000000 × 10^-1","engineering":"500.000000 × 10^-3",)"
+                          R"("angle_mode":"degree"})");
+
+  const auto history = state.history_snapshot();
+  ASSERT_EQ(history.size(), 1u);
+  EXPECT_EQ(history[0].category, "Hesap Makinesi");
+  EXPECT_EQ(history[0].input, " sin(30) ");
+  EXPECT_EQ(history[0].summary, "0.5 (degree)");
+}
+
+TEST_F(CalculatorCommand, AnswersTheDocumentedExamples) {
+  struct Case {
+    json req;
+    const char* formatted;
+    json fraction;
+    const char* angle_mode;
+  };
+  const Case cases[] = {
+      {{{"expression", "2 × 3 ÷ 4"}}, "1.5", "3/2", "radian"},
+      {{{"expression", "7 mod 3"}}, "1", "1", "radian"},
+      {{{"expression", "5!"}}, "120", "120", "radian"},
+      {{{"expression", "sin(100)"}, {"angle_mode", "gradian"}}, "1", "1", "gradian"},
+      {{{"expression", "1"}, {"angle_mode", "RADIAN"}}, "1", "1", "radian"},
+      {{{"expression", "2^40"}, {"angle_mode", nullptr}}, "1.09951163e12", nullptr, "radian"},
+      {{{"expression", "exp(1000)-exp(1000)"}}, "Tanımsız (NaN)", nullptr, "radian"},
+      {{{"expression", "ans*2+PRE_ANS"}, {"ans", 5}, {"pre_ans", 2}}, "12", "12", "radian"},
+  };
+  for (const Case& c : cases) {
+    const CommandReply reply = evaluate(c.req);
+    ASSERT_TRUE(reply.ok) << c.req << ": " << reply.value;
+    EXPECT_EQ(reply.value["formatted"], c.formatted) << c.req;
+    EXPECT_EQ(reply.value["fraction"], c.fraction) << c.req;
+    EXPECT_EQ(reply.value["angle_mode"], c.angle_mode) << c.req;
+  }
+  EXPECT_EQ(state.history_snapshot().size(), std::size(cases));
+}
+
+TEST_F(CalculatorCommand, FailuresReturnTheEngineTextAndRecordNothing) {
+  const CommandReply blank = evaluate({{"expression", "   "}});
+  EXPECT_FALSE(blank.ok);
+  EXPECT_EQ(blank.value, "Geçersiz Parametre Girdisi: İfade boş olamaz");
+
+  const CommandReply unbound = evaluate({{"expression", "ans+1"}});
+  EXPECT_FALSE(unbound.ok);
+  EXPECT_EQ(unbound.value, "Geçersiz Parametre Girdisi: Tanımlanmamış değişken: 'ans'");
+
+  EXPECT_TRUE(state.history_snapshot().empty());
+  EXPECT_FALSE(std::filesystem::exists(temp / "history.json"));
+}
+
+}  // namespace
+}  // namespace norva::app

@@ -1,0 +1,188 @@
+// The envelope every command goes through: dispatch, argument decoding and its rejection
+// texts, the array form, failure texts, history only on success, and JSON answers.
+#include <algorithm>
+#include <future>
+#include <set>
+#include <stdexcept>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "app/app_state.h"
+#include "app/command_registry.h"
+#include "app/command_table.h"
+#include "test_support.h"
+
+namespace norva::app {
+namespace {
+
+using nlohmann::json;
+
+class CommandEnvelope : public ::testing::Test {
+ protected:
+  testing::TempDir temp;
+  AppState state{temp.path()};
+  CommandTable table{state, 2};
+
+  std::size_t history_size() const { return state.history_snapshot().size(); }
+};
+
+TEST_F(CommandEnvelope, HoldsTheCommandsThatExistAndRejectsOthersByName) {
+  const std::vector<std::string> names = table.names();
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
+            (std::set<std::string>{"evaluate_expression", "get_app_info", "get_diagnostics_report",
+                                   "open_log_directory", "get_app_config", "save_app_config",
+                                   "reset_app_config", "get_history", "clear_history"}));
+  for (const char* name : {"matrix_lu", "Evaluate_Expression", ""}) {
+    const CommandReply reply = table.invoke(name, json::object());
+    EXPECT_FALSE(reply.ok);
+    EXPECT_EQ(reply.value, std::string("unknown command `") + name + "`");
+  }
+}
+
+TEST_F(CommandEnvelope, DecodingFailuresAreRejectedBeforeTheCommandRuns) {
+  struct Case {
+    json args;
+    const char* text;
+  };
+  const Case cases[] = {
+      {json::object(),
+       "invalid args `req` for command `evaluate_expression`: "
+       "missing required argument `req`"},
+      {json::array(),
+       "invalid args `req` for command `evaluate_expression`: "
+       "missing required argument `req`"},
+      {{{"req", {{"angle_mode", "degree"}}}},
+       "invalid args `req` for command `evaluate_expression`: missing field `expression`"},
+      {{{"req", nullptr}},
+       "invalid args `req` for command `evaluate_expression`: "
+       "invalid type: null, expected an object or an array"},
+      {{{"req", {{"expression", 5}}}},
+       "invalid args `req` for command `evaluate_expression`: "
+       "invalid type: integer `5`, expected a string at "
+       "`expression`"},
+      {{{"req", {{"expression", "ans"}, {"ans", "5"}}}},
+       "invalid args `req` for command `evaluate_expression`: invalid type: string, expected a "
+       "number at `ans`"},
+      {{{"req", {{"expression", "1+\xFF"}}}},
+       "invalid args `req` for command `evaluate_expression`: invalid UTF-8 in string at "
+       "`expression`"},
+  };
+  for (const Case& c : cases) {
+    const CommandReply reply = table.invoke("evaluate_expression", c.args);
+    EXPECT_FALSE(reply.ok);
+    EXPECT_EQ(reply.value, c.text) << c.args.dump(-1, ' ', false, json::error_handler_t::replace);
+  }
+  EXPECT_EQ(history_size(), 0u);
+}
+
+TEST_F(CommandEnvelope, UnsignedFieldsRefuseNegativeFractionalAndTooLargeNumbers) {
+  const auto config_with_precision = [](const json& precision) {
+    return json{{"config",
+                 {{"auto_update_on_startup", true},
+                  {"theme", "dark"},
+                  {"precision", precision},
+                  {"angle_unit", "rad"},
+                  {"last_active_tab", "taylor"},
+                  {"hardware_acceleration", true}}}};
+  };
+  for (const char* text : {"-1", "1.5", "1e30", "18446744073709551616"}) {
+    const CommandReply reply =
+        table.invoke("save_app_config", config_with_precision(json::parse(text)));
+    EXPECT_FALSE(reply.ok) << text;
+    const std::string message = reply.value.get<std::string>();
+    EXPECT_TRUE(message.starts_with("invalid args `config` for command `save_app_config`: "))
+        << message;
+    EXPECT_TRUE(message.ends_with("at `precision`")) << message;
+  }
+  EXPECT_EQ(state.current_config(), AppState::default_config());
+  const CommandReply largest =
+      table.invoke("save_app_config", config_with_precision(json::parse("18446744073709551615")));
+  ASSERT_TRUE(largest.ok) << largest.value;
+  EXPECT_EQ(largest.value["precision"], 18446744073709551615ull);
+}
+
+TEST_F(CommandEnvelope, RequestsDecodeFromTheArrayForm) {
+  const CommandReply degrees =
+      table.invoke("evaluate_expression", {{"req", {"asin(1)", "degree"}}});
+  ASSERT_TRUE(degrees.ok) << degrees.value;
+  EXPECT_EQ(degrees.value["formatted"], "90");
+  EXPECT_EQ(degrees.value["angle_mode"], "degree");
+
+  const CommandReply answers =
+      table.invoke("evaluate_expression", {{"req", {"ans*2+pre_ans", nullptr, 5, 2}}});
+  ASSERT_TRUE(answers.ok) << answers.value;
+  EXPECT_EQ(answers.value["result"], 12.0);
+}
+
+TEST_F(CommandEnvelope, HistoryIsAppendedOnlyOnSuccessAndBeforeTheAnswer) {
+  const CommandReply failed =
+      table.invoke("evaluate_expression", {{"req", {{"expression", "1/0"}}}});
+  EXPECT_FALSE(failed.ok);
+  EXPECT_TRUE(
+      failed.value.get<std::string>().starts_with("Sıfıra Bölme veya Tanımsız Değer Hatası: "))
+      << failed.value;
+  EXPECT_EQ(history_size(), 0u);
+
+  const CommandReply info = table.invoke("get_app_info", json::object());
+  ASSERT_TRUE(info.ok);
+  EXPECT_EQ(history_size(), 0u);
+
+  const CommandReply ok = table.invoke("evaluate_expression", {{"req", {{"expression", "2+2"}}}});
+  ASSERT_TRUE(ok.ok) << ok.value;
+  EXPECT_EQ(history_size(), 1u);
+}
+
+TEST_F(CommandEnvelope, AnInfiniteResultIsWrittenAsNull) {
+  const CommandReply reply =
+      table.invoke("evaluate_expression", {{"req", {{"expression", "10^400"}}}});
+  ASSERT_TRUE(reply.ok) << reply.value;
+  EXPECT_TRUE(reply.value["result"].is_null());
+  EXPECT_EQ(reply.value["formatted"], "∞");
+  EXPECT_EQ(reply.text().rfind(R"({"result":null,"formatted":"∞",)", 0), 0u) << reply.text();
+}
+
+TEST_F(CommandEnvelope, AppInfoIsAnsweredOnTheCallingThreadAndOthersOnThePool) {
+  const auto answering_thread = [&](const char* name) {
+    std::promise<std::thread::id> where;
+    table.invoke_async(name, json::object(),
+                       [&](CommandReply) { where.set_value(std::this_thread::get_id()); });
+    return where.get_future().get();
+  };
+  EXPECT_EQ(answering_thread("get_app_info"), std::this_thread::get_id());
+  EXPECT_NE(answering_thread("get_app_config"), std::this_thread::get_id());
+  EXPECT_EQ(answering_thread("no_such_command"), std::this_thread::get_id());
+}
+
+TEST(CommandGuard, AnUnexpectedExceptionBecomesASystemErrorText) {
+  testing::TempDir temp;
+  AppState state(temp.path());
+  CommandRegistry registry;
+  registry.add("explodes",
+               [](AppState&) -> core::Result<core::Unit> { throw std::runtime_error("kaboom"); });
+  registry.add("explodes_oddly", []() -> int { throw 42; });
+  const CommandReply reply = run_command(*registry.find("explodes"), state, json::object());
+  EXPECT_FALSE(reply.ok);
+  EXPECT_EQ(reply.value, "Sistem / İşlem Hatası: Beklenmeyen hata: kaboom");
+  EXPECT_EQ(run_command(*registry.find("explodes_oddly"), state, json::object()).value,
+            "Sistem / İşlem Hatası: Beklenmeyen hata");
+}
+
+TEST(CommandRegistryRules, OptionalArgumentsMayBeAbsentAndNamesAreUnique) {
+  testing::TempDir temp;
+  AppState state(temp.path());
+  CommandRegistry registry;
+  registry.add("pair", {"op", "count"},
+               [](const std::string& op, const std::optional<std::uint64_t>& count) {
+                 return op + ":" + (count ? std::to_string(*count) : "none");
+               });
+  const CommandEntry& pair = *registry.find("pair");
+  EXPECT_EQ(run_command(pair, state, {{"op", "a"}}).value, "a:none");
+  EXPECT_EQ(run_command(pair, state, {{"op", "a"}, {"count", 3}}).value, "a:3");
+  EXPECT_EQ(run_command(pair, state, {{"count", 3}}).value,
+            "invalid args `op` for command `pair`: missing required argument `op`");
+  EXPECT_THROW(registry.add("pair", [] { return 1; }), std::logic_error);
+}
+
+}  // namespace
+}  // namespace norva::app

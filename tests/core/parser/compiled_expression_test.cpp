@@ -1,0 +1,126 @@
+#include "core/parser/compiled_expression.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/parser/evaluator.h"
+#include "core/parser/parser.h"
+
+namespace norva::core {
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+Expr tree_of(const std::string& text) {
+  Result<ParsedExpression> result = parse_expression(text);
+  EXPECT_TRUE(result.ok()) << text << ": " << (result ? "" : result.error().display());
+  return result ? std::move(result->root) : Expr{};
+}
+
+// Values compare bit for bit, except that every NaN is alike: which NaN comes out of an
+// operation on two NaNs depends on operand order in the machine code, which C++ leaves open.
+std::string describe(const Result<double>& result) {
+  if (!result) return "error " + result.error().display();
+  if (std::isnan(*result)) return "NaN";
+  return "value bits " + std::to_string(std::bit_cast<std::uint64_t>(*result));
+}
+
+// The compiled program and the tree walk must agree bit for bit, errors included.
+class CompiledAgreesWithTree : public testing::TestWithParam<std::string> {};
+
+TEST_P(CompiledAgreesWithTree, AtEveryPoint) {
+  const Expr tree = tree_of(GetParam());
+  const std::vector<std::string> names = {"x", "Y"};
+  const CompiledExpression program = compile(tree, names);
+  const std::vector<double> xs = {-2.0, -1.0, -0.0,  0.0,   1e-16, 0.5,   1.0, 1.5707963267948966,
+                                  2.0,  3.7,  171.0, 1e300, kInf,  -kInf, kNaN};
+  for (const double x : xs) {
+    for (const double y : {-0.75, 0.0, 2.0, 7.0}) {
+      const Result<double> walked = evaluate_expr(tree, VariableMap{{"X", x}, {"y", y}});
+      const Result<double> run = program.evaluate({x, y});
+      EXPECT_EQ(describe(run), describe(walked)) << GetParam() << " at x=" << x << " y=" << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CompiledAgreesWithTree,
+    testing::Values("x^2 + 3*x - 5", "sin(x)*exp(-x^2/4)", "sqrt(x^2 + y^2)", "(x+1)*(x-1)/(x^2+1)",
+                    "log(x+2) + cos(3*x)^2", "2*x^3 + 3*x^2 + 4*x + 5", "-x^2", "x^-2", "x^3",
+                    "x^0.5", "2^x", "x^y", "(-8)^(1/3) + x", "x % y", "y % x", "x / y", "1/(x - 2)",
+                    "x/1e-16", "y + 1/0", "1/0 + y", "z + x", "x + z", "foo(x, 1/y)",
+                    "foo(1/0) * z", "sin(x, y)", "log(x, y)", "atan2(y, x)", "fact(x)", "npr(x, y)",
+                    "ncr(y, x)", "mod(x, y)", "pow(x, y)", "tan(x) + cot(x) + sec(x) + csc(x)",
+                    "asin(x) + acos(y)", "acosh(x) * atanh(y/8)", "ln(x) - log10(y) + log2(x)",
+                    "round(x) + floor(y) - ceil(x)", "sign(x) * abs(y) + cbrt(x)",
+                    "PI*x + E*y + kb*Na", "2 pi x", "--x", "+-+y", "3 \u00D7 x \u00F7 2 \u2212 1",
+                    "e^x", "x^2^y", "sqrt(-1) + x", "1 + 2*3 - 4/5", "sin(pi/2) + x",
+                    "fact(171) + x", "sqrt(x) + sqrt(-y)", "exp(1000) - exp(1000) + x",
+                    "(x + 1)(y - 1)(x y)", "(x+1) % (y-1)", "(x+1) / (y-1)", "x^(y-1)", "(x+y)^2",
+                    "-(x - y) + -(3)", "x % 0.5 + x % 1e-16", "x - y - 1", "2^x^y"));
+
+TEST(CompiledExpression, SlotNamesAreCaseInsensitiveAndTheLaterDuplicateWins) {
+  const std::vector<std::string> names = {"x", "Y", "X"};
+  const CompiledExpression program = compile(tree_of("X - y"), names);
+  EXPECT_EQ(program.slot_count(), 3u);
+  EXPECT_EQ(*program.evaluate({100.0, 1.0, 10.0}), 9.0);
+}
+
+TEST(CompiledExpression, BindingWinsOverConstant) {
+  const Expr tree = binary(BinaryOperator::Mul, variable("Pi"), number(2));
+  EXPECT_EQ(*compile(tree, "pi").evaluate(1.5), 3.0);
+  EXPECT_EQ(*compile(tree, "x").evaluate(1.5), 2 * 3.141592653589793);
+}
+
+TEST(CompiledExpression, MissingSlotValuesCountAsUnbound) {
+  const std::vector<std::string> names = {"x", "e", "q"};
+  // The parser folds E, so the node is built by hand as another module would.
+  const Expr x_plus_2e = binary(BinaryOperator::Add, variable("x"),
+                                binary(BinaryOperator::Mul, variable("E"), number(2)));
+  EXPECT_EQ(*compile(x_plus_2e, names).evaluate({1.0, 0.5, 3.0}), 2.0);
+  // Without a value, e falls back to the constant; q has no constant and is reported.
+  EXPECT_EQ(*compile(x_plus_2e, names).evaluate({1.0}), 1.0 + 2 * 2.718281828459045);
+  const CompiledExpression with_q = compile(tree_of("x + 0*q"), names);
+  const Result<double> one_value = with_q.evaluate({1.0});
+  ASSERT_FALSE(one_value.ok());
+  EXPECT_EQ(one_value.error().detail, "Tanımlanmamış değişken: 'q'");
+  EXPECT_EQ(*with_q.evaluate({1.0, 0.5, 3.0}), 1.0);
+}
+
+TEST(CompiledExpression, FoldingKeepsErrorsInPlace) {
+  // The constant subtree 1/0 cannot be folded; it must still fail after z is reported.
+  const CompiledExpression program = compile(tree_of("z + 1/0"), "x");
+  EXPECT_EQ(program.evaluate(1.0).error().detail, "Tanımlanmamış değişken: 'z'");
+  EXPECT_EQ(compile(tree_of("x + 1/0"), "x").evaluate(1.0).error().detail,
+            "Sıfıra bölme hatası tespit edildi");
+}
+
+TEST(CompiledExpression, DeepAndWideProgramsUseALargerStack) {
+  std::string right_nested = "x";
+  for (int i = 0; i < 200; ++i) right_nested = "x+(" + right_nested + ")";
+  const Expr tree = tree_of(right_nested);
+  EXPECT_EQ(*compile(tree, "x").evaluate(1.0), 201.0);
+
+  std::string many_arguments = "sin(x";
+  for (int i = 0; i < 100; ++i) many_arguments += ",x";
+  const Result<double> wide = compile(tree_of(many_arguments + ")"), "x").evaluate(1.0);
+  ASSERT_FALSE(wide.ok());
+  EXPECT_EQ(wide.error().detail, "'sin' fonksiyonu 1 parametre bekler, 101 sağlandı");
+}
+
+TEST(CompiledExpression, DefaultIsZeroAndCopiesEvaluateAlike) {
+  EXPECT_EQ(*CompiledExpression().evaluate({}), 0.0);
+  const CompiledExpression program = compile(tree_of("x^2 + foo(x)"), "x");
+  const CompiledExpression copy = program;
+  EXPECT_EQ(copy.evaluate(2.0).error(), program.evaluate(2.0).error());
+}
+
+}  // namespace
+}  // namespace norva::core
