@@ -16,10 +16,13 @@ std::string lower(std::string_view text) {
 
 bool is_loopback_authority(std::string_view authority, std::uint16_t port) {
   const std::string lowered = lower(authority);
-  const std::string suffix = ":" + std::to_string(port);
-  for (const char* name : {"127.0.0.1", "localhost"}) {
-    if (lowered == std::string(name) + suffix) return true;
+  const std::string port_text = std::to_string(port);
+  for (std::string_view name : {"127.0.0.1", "localhost"}) {
     if (port == 80 && lowered == name) return true;
+    std::string expected(name);
+    expected += ':';
+    expected += port_text;
+    if (lowered == expected) return true;
   }
   return false;
 }
