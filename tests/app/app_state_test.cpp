@@ -19,7 +19,7 @@ namespace norva::app {
 namespace {
 
 using testing::read_file;
-using testing::TempDir;
+using testing::TempFolder;
 using testing::write_file;
 
 const char* const kDefaultSettingsText =
@@ -68,7 +68,7 @@ TEST(DataFolder, FollowsTheEnvironmentInOrder) {
 }
 
 TEST(AppStateStart, FirstStartCreatesFoldersDefaultSettingsAndTheStartLine) {
-  TempDir temp;
+  TempFolder temp;
   const auto data_dir = temp / "missing" / "data";
   AppState state(data_dir);
   EXPECT_TRUE(std::filesystem::is_directory(data_dir / "logs"));
@@ -95,7 +95,7 @@ TEST(AppStateStart, UndecodableSettingsAreKeptAsBackupAndReplacedByDefaults) {
       "\xFF\xFE{}",
   };
   for (const char* broken : broken_texts) {
-    TempDir temp;
+    TempFolder temp;
     write_file(temp / "settings.json", broken);
     AppState state(temp.path());
     EXPECT_EQ(state.current_config(), AppState::default_config()) << broken;
@@ -109,7 +109,7 @@ TEST(AppStateStart, UndecodableSettingsAreKeptAsBackupAndReplacedByDefaults) {
 }
 
 TEST(AppStateStart, ValidSettingsAreUsedAsTheyAre) {
-  TempDir temp;
+  TempFolder temp;
   const std::string text =
       R"([false, "light", 3, "deg", "graph", false])";  // the positional form decodes too
   write_file(temp / "settings.json", text);
@@ -120,7 +120,7 @@ TEST(AppStateStart, ValidSettingsAreUsedAsTheyAre) {
 }
 
 TEST(AppStateStart, UnreadableSettingsGiveDefaultsAndWriteNothing) {
-  TempDir temp;
+  TempFolder temp;
   std::filesystem::create_directories(temp / "settings.json");  // exists, cannot be read
   AppState state(temp.path());
   EXPECT_EQ(state.current_config(), AppState::default_config());
@@ -129,7 +129,7 @@ TEST(AppStateStart, UnreadableSettingsGiveDefaultsAndWriteNothing) {
 }
 
 TEST(AppStateHistory, LoadsRecordsAndNumbersOnFromTheLargestId) {
-  TempDir temp;
+  TempFolder temp;
   write_file(temp / "history.json",
              R"([{"id":9,"category":"A","input":"1","summary":"1","timestamp_ms":5},)"
              R"({"id":4,"category":"B","input":"2","summary":"2","timestamp_ms":6,"x":0}])");
@@ -150,7 +150,7 @@ TEST(AppStateHistory, MalformedFileStartsEmptyAndIsRewrittenByTheNextRecord) {
       "[1, 2",
   };
   for (const char* text : malformed) {
-    TempDir temp;
+    TempFolder temp;
     write_file(temp / "history.json", text);
     AppState state(temp.path());
     EXPECT_TRUE(state.history_snapshot().empty()) << text;
@@ -165,7 +165,7 @@ TEST(AppStateHistory, MalformedFileStartsEmptyAndIsRewrittenByTheNextRecord) {
 }
 
 TEST(AppStateHistory, KeepsTheNewest200AndWritesThemCompactly) {
-  TempDir temp;
+  TempFolder temp;
   AppState state(temp.path());
   for (int i = 1; i <= 201; ++i) state.add_history("Kat", "in" + std::to_string(i), "out");
   const auto records = state.history_snapshot();
@@ -183,7 +183,7 @@ TEST(AppStateHistory, KeepsTheNewest200AndWritesThemCompactly) {
 }
 
 TEST(AppStateHistory, ClearDeletesTheFileAndNumberingContinues) {
-  TempDir temp;
+  TempFolder temp;
   AppState state(temp.path());
   state.add_history("A", "1", "1");
   state.add_history("A", "2", "2");
@@ -207,7 +207,7 @@ TEST(AppLog, LinesCarryDaysAndUtcTimeAndStayOneLine) {
 }
 
 TEST(AppLog, AFileAbove5MiBIsRotatedBeforeTheNextLine) {
-  TempDir temp;
+  TempFolder temp;
   AppState state(temp.path());
   const auto log_file = temp / "logs" / "norva-calculator.log";
   const std::string big(6'000'000, 'x');
@@ -227,7 +227,7 @@ TEST(AppLog, AFileAbove5MiBIsRotatedBeforeTheNextLine) {
 }
 
 TEST(AppLog, RecentLinesDropLineEndsAndKeepTheLastOnes) {
-  TempDir temp;
+  TempFolder temp;
   AppState state(temp.path());
   write_file(temp / "logs" / "norva-calculator.log", "a\r\nb\n\nc\rd\ne");
   EXPECT_EQ(state.recent_log_lines(50), (std::vector<std::string>{"a", "b", "", "c\rd", "e"}));
@@ -237,7 +237,7 @@ TEST(AppLog, RecentLinesDropLineEndsAndKeepTheLastOnes) {
 }
 
 TEST(AppSettings, UpdateWritesThePrettyFileThenReplacesTheSettings) {
-  TempDir temp;
+  TempFolder temp;
   AppState state(temp.path());
   const AppConfig wanted{false, "açık \"tema\"", 12, "deg", "matrix", false};
   const auto stored = state.update_config(wanted);
@@ -255,7 +255,7 @@ TEST(AppSettings, UpdateWritesThePrettyFileThenReplacesTheSettings) {
 TEST(AppSettings, FailuresReportTheirTextAndKeepTheSettings) {
   const AppConfig wanted{false, "light", 3, "deg", "graph", false};
   {
-    TempDir temp;
+    TempFolder temp;
     AppState state(temp.path());
     std::filesystem::remove(temp / "settings.json");
     std::filesystem::create_directories(temp / "settings.json" / "inside");
@@ -268,7 +268,7 @@ TEST(AppSettings, FailuresReportTheirTextAndKeepTheSettings) {
     EXPECT_EQ(state.current_config(), AppState::default_config());
   }
   {
-    TempDir temp;
+    TempFolder temp;
     write_file(temp / "blocker", "a regular file");
     AppState state(temp / "blocker" / "data");  // no folder can be made below a file
     const auto stored = state.update_config(wanted);
@@ -280,7 +280,7 @@ TEST(AppSettings, FailuresReportTheirTextAndKeepTheSettings) {
 }
 
 TEST(AppSettings, AFailedWriteReportsTheWriteTextAndLeavesTheOldFile) {
-  TempDir temp;
+  TempFolder temp;
   AppState state(temp.path());
   // A file-size limit of a few bytes makes the write itself fail, as a full disk would.
   struct sigaction ignore {};

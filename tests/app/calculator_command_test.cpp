@@ -13,7 +13,7 @@ using nlohmann::json;
 
 class CalculatorCommand : public ::testing::Test {
  protected:
-  testing::TempDir temp;
+  testing::TempFolder temp;
   AppState state{temp.path()};
   CommandTable table{state, 2};
 

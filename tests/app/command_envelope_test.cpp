@@ -20,7 +20,7 @@ using nlohmann::json;
 
 class CommandEnvelope : public ::testing::Test {
  protected:
-  testing::TempDir temp;
+  testing::TempFolder temp;
   AppState state{temp.path()};
   CommandTable table{state, 2};
 
@@ -155,7 +155,7 @@ TEST_F(CommandEnvelope, AppInfoIsAnsweredOnTheCallingThreadAndOthersOnThePool) {
 }
 
 TEST(CommandGuard, AnUnexpectedExceptionBecomesASystemErrorText) {
-  testing::TempDir temp;
+  testing::TempFolder temp;
   AppState state(temp.path());
   CommandRegistry registry;
   registry.add("explodes",
@@ -169,7 +169,7 @@ TEST(CommandGuard, AnUnexpectedExceptionBecomesASystemErrorText) {
 }
 
 TEST(CommandRegistryRules, OptionalArgumentsMayBeAbsentAndNamesAreUnique) {
-  testing::TempDir temp;
+  testing::TempFolder temp;
   AppState state(temp.path());
   CommandRegistry registry;
   registry.add("pair", {"op", "count"},

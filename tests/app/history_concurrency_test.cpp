@@ -36,7 +36,7 @@ void calculate_from_threads(CommandTable& table, int threads, int per_thread) {
 }
 
 TEST(HistoryConcurrency, EightThreadsOfAHundredGiveDistinctIdsAndTheNewestFile) {
-  testing::TempDir temp;
+  testing::TempFolder temp;
   AppState state(temp.path());
   std::atomic<bool> done{false};
   int regressions = 0;
@@ -83,7 +83,7 @@ TEST(HistoryConcurrency, EightThreadsOfAHundredGiveDistinctIdsAndTheNewestFile) 
 }
 
 TEST(HistoryConcurrency, ClearingAmidAppendsNeverLeavesAStaleFile) {
-  testing::TempDir temp;
+  testing::TempFolder temp;
   AppState state(temp.path());
   {
     CommandTable table(state, 4);

@@ -18,7 +18,7 @@ namespace {
 
 using nlohmann::json;
 using testing::read_file;
-using testing::TempDir;
+using testing::TempFolder;
 using testing::write_file;
 
 json defaults_json() {
@@ -32,7 +32,7 @@ json defaults_json() {
 
 class SystemCommands : public ::testing::Test {
  protected:
-  TempDir temp;
+  TempFolder temp;
   AppState state{temp.path()};
   CommandTable table{state, CommandTableOptions{2, "true"}};
 
@@ -195,7 +195,7 @@ TEST_F(SystemCommands, OpenLogDirectoryStartsTheProgramAndReturnsThePath) {
 }
 
 TEST(SystemCommandFailures, AMissingFileManagerIsASystemError) {
-  TempDir temp;
+  TempFolder temp;
   AppState state(temp.path());
   CommandTable table(state, CommandTableOptions{1, "norva-no-such-file-manager"});
   const CommandReply reply = table.invoke("open_log_directory", json::object());
@@ -205,7 +205,7 @@ TEST(SystemCommandFailures, AMissingFileManagerIsASystemError) {
 }
 
 TEST(SystemCommandFailures, ARelativeLogFolderIsRefused) {
-  TempDir temp;
+  TempFolder temp;
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(temp.path());
   {

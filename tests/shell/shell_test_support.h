@@ -10,29 +10,11 @@
 
 #include "app/app_state.h"
 #include "app/command_table.h"
+#include "tests/support/temp_folder.h"
 
 namespace norva::shell::testing {
 
-// A new empty folder under the system temp folder, removed on destruction.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "norva-shell-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using norva::testing::TempFolder;
 
 // One application (state + command table) over a fresh data folder.
 class AppFixture : public ::testing::Test {
