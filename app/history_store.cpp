@@ -34,7 +34,7 @@ void HistoryStore::load() {
   std::unique_lock lock(records_lock_);
   records_.assign(std::make_move_iterator(loaded.begin() + static_cast<long>(skip)),
                   std::make_move_iterator(loaded.end()));
-  next_id_.store(loaded.empty() ? 1 : largest_id + 1);
+  next_id_.store(largest_id + 1);
 }
 
 CalculationRecord HistoryStore::insert(std::string_view category, std::string_view input,
@@ -49,11 +49,17 @@ CalculationRecord HistoryStore::insert(std::string_view category, std::string_vi
   return record;
 }
 
-void HistoryStore::write(const PendingWrite& pending) {
+template <class FileChange>
+void HistoryStore::apply_in_order(std::uint64_t sequence, FileChange change) {
   std::lock_guard lock(file_lock_);
-  if (pending.sequence <= file_sequence_) return;
-  file_sequence_ = pending.sequence;
-  (void)write_file_atomically(file_, history_file_text(pending.records));
+  if (sequence <= file_sequence_) return;
+  file_sequence_ = sequence;
+  change();
+}
+
+void HistoryStore::write(const PendingWrite& pending) {
+  apply_in_order(pending.sequence,
+                 [&] { (void)write_file_atomically(file_, history_file_text(pending.records)); });
 }
 
 void HistoryStore::clear() {
@@ -63,11 +69,10 @@ void HistoryStore::clear() {
     records_.clear();
     sequence = ++change_sequence_;
   }
-  std::lock_guard lock(file_lock_);
-  if (sequence <= file_sequence_) return;
-  file_sequence_ = sequence;
-  std::error_code ignored;
-  std::filesystem::remove(file_, ignored);
+  apply_in_order(sequence, [this] {
+    std::error_code ignored;
+    std::filesystem::remove(file_, ignored);
+  });
 }
 
 std::vector<CalculationRecord> HistoryStore::snapshot() const {

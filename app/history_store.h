@@ -47,6 +47,10 @@ class HistoryStore {
   std::vector<CalculationRecord> snapshot() const;
 
  private:
+  // Runs a change of the file unless a newer change has already reached it.
+  template <class FileChange>
+  void apply_in_order(std::uint64_t sequence, FileChange change);
+
   std::filesystem::path file_;
 
   mutable std::shared_mutex records_lock_;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/command_table.h"
-#include "shell/json_text.h"
+#include "app/json/decode_context.h"
 
 namespace norva::shell {
 namespace {
@@ -58,7 +58,8 @@ void run_batch(std::istream& in, std::ostream& out, app::CommandTable& table) {
   while (std::getline(in, line)) {
     ++line_number;
     if (is_blank(line)) continue;
-    out << to_json_text(answer_batch_line(line, line_number, table)) << '\n' << std::flush;
+    out << app::json::dump_compact(answer_batch_line(line, line_number, table)) << '\n'
+        << std::flush;
   }
 }
 

@@ -5,15 +5,14 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <thread>
 #include <utility>
 
 #include "app/command_table.h"
+#include "app/json/decode_context.h"
+#include "app/storage/file_io.h"
 #include "shell/access_token.h"
-#include "shell/json_text.h"
 #include "shell/placeholder_page.h"
 #include "shell/request_guard.h"
 #include "shell/static_files.h"
@@ -30,18 +29,14 @@ constexpr const char* kContentSecurityPolicy =
     "font-src 'self'; connect-src 'self'; object-src 'none'; base-uri 'none'; "
     "form-action 'self'; frame-ancestors 'none'";
 
+// A message as a JSON string literal, the form every refusal and rejection takes.
+std::string json_string_text(std::string_view message) {
+  return app::json::dump_compact(nlohmann::ordered_json(std::string(message)));
+}
+
 void set_json_text(httplib::Response& res, int status, std::string_view message) {
   res.status = status;
   res.set_content(json_string_text(message), kJsonType);
-}
-
-std::optional<std::string> read_whole_file(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(content).str();
 }
 
 std::string_view default_error_text(int status) {
@@ -112,7 +107,7 @@ struct HttpBridge::Impl {
     }
     const app::CommandReply reply = table.invoke(req.matches[1].str(), args);
     res.status = reply.ok ? 200 : 422;
-    res.set_content(to_json_text(reply.value), kJsonType);
+    res.set_content(reply.text(), kJsonType);
   }
 
   void serve_page(const httplib::Request& req, httplib::Response& res) {
@@ -133,7 +128,7 @@ struct HttpBridge::Impl {
     if (!std::filesystem::is_regular_file(*file, ec)) {
       return set_json_text(res, 404, default_error_text(404));
     }
-    auto content = read_whole_file(*file);
+    auto content = app::read_whole_file(*file);
     if (!content) return set_json_text(res, 500, "Dosya okunamadı.");
     res.set_content(std::move(*content), std::string(content_type_for(*file)));
   }

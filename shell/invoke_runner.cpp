@@ -4,7 +4,6 @@
 
 #include "app/command_table.h"
 #include "shell/exit_codes.h"
-#include "shell/json_text.h"
 
 namespace norva::shell {
 
@@ -29,7 +28,7 @@ std::variant<InvokeCall, UsageError> parse_invoke_arguments(std::span<const std:
 
 int run_invoke(const InvokeCall& call, std::ostream& out, app::CommandTable& table) {
   const app::CommandReply reply = table.invoke(call.command, call.args);
-  out << to_json_text(reply.value) << '\n' << std::flush;
+  out << reply.text() << '\n' << std::flush;
   return reply.ok ? kExitSuccess : kExitRejected;
 }
 

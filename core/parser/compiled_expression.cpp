@@ -130,30 +130,13 @@ class ExpressionCompiler {
   }
 
   static Op binary_op(BinaryOperator op, Emitted right) {
-    static constexpr Op kStack[] = {Op::Add, Op::Sub, Op::Mul, Op::Pow, Op::Div, Op::Mod};
-    static constexpr Op kConstant[] = {Op::AddC, Op::SubC, Op::MulC, Op::PowC, Op::DivC, Op::ModC};
-    static constexpr Op kSlot[] = {Op::AddS, Op::SubS, Op::MulS, Op::PowS, Op::DivS, Op::ModS};
-    int i = 0;
-    switch (op) {
-      case BinaryOperator::Add:
-        i = 0;
-        break;
-      case BinaryOperator::Sub:
-        i = 1;
-        break;
-      case BinaryOperator::Mul:
-        i = 2;
-        break;
-      case BinaryOperator::Pow:
-        i = 3;
-        break;
-      case BinaryOperator::Div:
-        i = 4;
-        break;
-      case BinaryOperator::Mod:
-        i = 5;
-        break;
-    }
+    // Indexed by BinaryOperator: Add, Sub, Mul, Div, Pow, Mod.
+    static_assert(static_cast<int>(BinaryOperator::Add) == 0 &&
+                  static_cast<int>(BinaryOperator::Mod) == 5);
+    static constexpr Op kStack[] = {Op::Add, Op::Sub, Op::Mul, Op::Div, Op::Pow, Op::Mod};
+    static constexpr Op kConstant[] = {Op::AddC, Op::SubC, Op::MulC, Op::DivC, Op::PowC, Op::ModC};
+    static constexpr Op kSlot[] = {Op::AddS, Op::SubS, Op::MulS, Op::DivS, Op::PowS, Op::ModS};
+    const auto i = static_cast<std::size_t>(op);
     return right == Emitted::Constant   ? kConstant[i]
            : right == Emitted::SlotLoad ? kSlot[i]
                                         : kStack[i];

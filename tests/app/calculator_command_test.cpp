@@ -5,18 +5,15 @@
 #include "app/app_state.h"
 #include "app/command_table.h"
 #include "test_support.h"
+#include "tests/support/app_fixture.h"
 
 namespace norva::app {
 namespace {
 
 using nlohmann::json;
 
-class CalculatorCommand : public ::testing::Test {
+class CalculatorCommand : public norva::testing::AppFixture {
  protected:
-  testing::TempFolder temp;
-  AppState state{temp.path()};
-  CommandTable table{state, 2};
-
   CommandReply evaluate(const json& req) {
     return table.invoke("evaluate_expression", {{"req", req}});
   }

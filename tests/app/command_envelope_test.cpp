@@ -12,20 +12,14 @@
 #include "app/command_registry.h"
 #include "app/command_table.h"
 #include "test_support.h"
+#include "tests/support/app_fixture.h"
 
 namespace norva::app {
 namespace {
 
 using nlohmann::json;
 
-class CommandEnvelope : public ::testing::Test {
- protected:
-  testing::TempFolder temp;
-  AppState state{temp.path()};
-  CommandTable table{state, 2};
-
-  std::size_t history_size() const { return state.history_snapshot().size(); }
-};
+using CommandEnvelope = norva::testing::AppFixture;
 
 TEST_F(CommandEnvelope, HoldsTheCommandsThatExistAndRejectsOthersByName) {
   const std::vector<std::string> names = table.names();

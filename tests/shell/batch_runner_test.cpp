@@ -19,7 +19,7 @@ class BatchRunnerTest : public testing::AppFixture {
   std::vector<nlohmann::json> run(const std::string& input) {
     std::istringstream in(input);
     std::ostringstream out;
-    run_batch(in, out, table_);
+    run_batch(in, out, table);
     std::vector<nlohmann::json> answers;
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);)

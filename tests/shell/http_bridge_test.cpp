@@ -26,12 +26,12 @@ const std::string kOnePlusOne = R"({"req":{"expression":"1+1"}})";
 class HttpBridgeTest : public testing::AppFixture {
  protected:
   void start(const fs::path& ui_dir) {
-    bridge_ = std::make_unique<HttpBridge>(table_, ui_dir);
+    bridge_ = std::make_unique<HttpBridge>(table, ui_dir);
     const core::Status started = bridge_->start(0);
     ASSERT_TRUE(started.ok()) << started.error().display();
     ASSERT_NE(bridge_->port(), 0);
   }
-  void SetUp() override { start(data_folder_.path() / "no-ui-here"); }
+  void SetUp() override { start(temp.path() / "no-ui-here"); }
 
   httplib::Client client() const {
     httplib::Client c("127.0.0.1", bridge_->port());
@@ -197,11 +197,11 @@ TEST_F(HttpBridgeTest, PagesAreRefusedForAForeignHostToo) {
 
 TEST_F(HttpBridgeTest, ServesTheUiFolderWithoutEscapingIt) {
   bridge_->stop();
-  const fs::path ui = data_folder_.path() / "dist";
+  const fs::path ui = temp.path() / "dist";
   fs::create_directories(ui / "assets");
   std::ofstream(ui / "index.html") << "<!doctype html><title>ui</title>";
   std::ofstream(ui / "assets" / "app.js") << "console.log(1);";
-  std::ofstream(data_folder_.path() / "secret.txt") << "top secret";
+  std::ofstream(temp.path() / "secret.txt") << "top secret";
   start(ui);
 
   const auto index = client().Get("/");
@@ -238,12 +238,12 @@ TEST_F(HttpBridgeTest, ConcurrentCallsAllAnswer) {
   }
   for (auto& t : callers) t.join();
   for (int status : statuses) EXPECT_EQ(status, 200);
-  const auto history = state_.history_snapshot();
+  const auto history = state.history_snapshot();
   ASSERT_EQ(history.size(), static_cast<std::size_t>(kCalls));
 }
 
 TEST_F(HttpBridgeTest, BusyPortFailsAndStopReleasesThePort) {
-  HttpBridge second(table_, "");
+  HttpBridge second(table, "");
   const core::Status clash = second.start(bridge_->port());
   ASSERT_FALSE(clash.ok());
   EXPECT_EQ(clash.error().kind, core::ErrorKind::System);

@@ -26,7 +26,7 @@ class InvokeRunnerTest : public testing::AppFixture {
   Outcome invoke(std::vector<std::string> args) {
     std::ostringstream out;
     std::ostringstream err;
-    const int code = run_invoke(args, out, err, table_);
+    const int code = run_invoke(args, out, err, table);
     return {code, out.str(), err.str()};
   }
 };
