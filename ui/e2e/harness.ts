@@ -1,0 +1,83 @@
+// Starts `norva-calculator serve` on a free port with a fresh data folder and a headless
+// Debian Chromium that stays off the network.
+import { spawn, type ChildProcess } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
+import { createInterface } from "node:readline";
+import { fileURLToPath } from "node:url";
+import { chromium, type BrowserContext, type Page } from "playwright-core";
+
+const here = dirname(fileURLToPath(import.meta.url));
+export const repoRoot = resolve(here, "..", "..");
+const binary = process.env.NORVA_BINARY ?? join(repoRoot, "build", "norva-calculator");
+const uiDir = process.env.NORVA_UI_DIR ?? join(repoRoot, "ui", "dist");
+const chromiumPath = process.env.NORVA_CHROMIUM ?? "/usr/bin/chromium";
+
+export interface Harness {
+  url: string;
+  origin: string;
+  context: BrowserContext;
+  page: Page;
+  stop(): Promise<void>;
+}
+
+async function startServe(dataDir: string): Promise<{ server: ChildProcess; url: string }> {
+  const server = spawn(binary, ["serve", "--port", "0", "--ui-dir", uiDir], {
+    env: { ...process.env, XDG_DATA_HOME: dataDir, HOME: dataDir, APPDATA: "", USERPROFILE: "" },
+    stdio: ["ignore", "pipe", "pipe"],
+  });
+  const url = await new Promise<string>((resolveUrl, reject) => {
+    const timer = setTimeout(() => reject(new Error("serve did not print its address")), 15_000);
+    server.once("exit", (code) => reject(new Error(`serve exited early with ${code}`)));
+    createInterface({ input: server.stdout! }).once("line", (line) => {
+      clearTimeout(timer);
+      resolveUrl(line.trim());
+    });
+  });
+  return { server, url };
+}
+
+export async function startHarness(viewport = { width: 1440, height: 900 }): Promise<Harness> {
+  const dataDir = mkdtempSync(join(tmpdir(), "norva-e2e-"));
+  const profileDir = mkdtempSync(join(tmpdir(), "norva-chromium-"));
+  const { server, url } = await startServe(dataDir);
+  let context: BrowserContext;
+  let page: Page;
+  try {
+    context = await chromium.launchPersistentContext(profileDir, {
+      executablePath: chromiumPath,
+      headless: true,
+      viewport,
+      locale: "tr-TR",
+      args: [
+        "--no-sandbox",
+        "--disable-gpu",
+        "--disable-quic",
+        "--no-first-run",
+        "--disable-background-networking",
+        "--disable-component-update",
+        "--disable-sync",
+      ],
+    });
+    page = context.pages()[0] ?? (await context.newPage());
+    await page.goto(url);
+    await page.getByRole("heading", { name: "Standart & Bilimsel Hesap Makinesi" }).waitFor();
+  } catch (error) {
+    server.kill("SIGTERM");
+    throw error;
+  }
+  return {
+    url,
+    origin: new URL(url).origin,
+    context,
+    page,
+    async stop() {
+      await context.close().catch(() => undefined);
+      server.kill("SIGTERM");
+      await new Promise((r) => server.once("exit", r));
+      rmSync(dataDir, { recursive: true, force: true });
+      rmSync(profileDir, { recursive: true, force: true });
+    },
+  };
+}

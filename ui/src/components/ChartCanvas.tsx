@@ -1,0 +1,79 @@
+import { useEffect, useRef } from "react";
+
+export interface ChartSize {
+  /** CSS pixels; the context is already scaled, so draw in these units. */
+  width: number;
+  height: number;
+  dpr: number;
+}
+
+export interface ChartCanvasProps {
+  /** Redraws whenever this function changes identity or the canvas is resized. */
+  draw: (ctx: CanvasRenderingContext2D, size: ChartSize) => void;
+  /** What the chart shows, for screen readers. */
+  ariaLabel: string;
+  /** CSS height; the width follows the container. */
+  height?: number | string;
+  onPointerMove?: (x: number, y: number) => void;
+  onPointerLeave?: () => void;
+}
+
+/** A canvas drawn at device-pixel resolution and redrawn on resize. */
+export function ChartCanvas({ draw, ariaLabel, height, onPointerMove, onPointerLeave }: ChartCanvasProps) {
+  const canvasRef = useRef<HTMLCanvasElement>(null);
+
+  useEffect(() => {
+    const canvas = canvasRef.current;
+    if (!canvas) return;
+    const paint = () => {
+      const rect = canvas.getBoundingClientRect();
+      const dpr = window.devicePixelRatio || 1;
+      const width = Math.max(1, Math.round(rect.width * dpr));
+      const heightPx = Math.max(1, Math.round(rect.height * dpr));
+      if (canvas.width !== width) canvas.width = width;
+      if (canvas.height !== heightPx) canvas.height = heightPx;
+      const ctx = canvas.getContext("2d");
+      if (!ctx) return;
+      ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
+      ctx.clearRect(0, 0, rect.width, rect.height);
+      draw(ctx, { width: rect.width, height: rect.height, dpr });
+    };
+    paint();
+    const observer = new ResizeObserver(paint);
+    observer.observe(canvas);
+    return () => observer.disconnect();
+  }, [draw]);
+
+  return (
+    <canvas
+      ref={canvasRef}
+      className="chart-canvas"
+      role="img"
+      aria-label={ariaLabel}
+      style={height !== undefined ? { height } : undefined}
+      onPointerMove={
+        onPointerMove
+          ? (e) => {
+              const rect = e.currentTarget.getBoundingClientRect();
+              onPointerMove(e.clientX - rect.left, e.clientY - rect.top);
+            }
+          : undefined
+      }
+      onPointerLeave={onPointerLeave}
+    />
+  );
+}
+
+/** The chart colours of the design tokens, read once per draw. */
+export function chartTheme() {
+  const css = getComputedStyle(document.documentElement);
+  const v = (name: string) => css.getPropertyValue(name).trim();
+  return {
+    series: [v("--color-chart-1"), v("--color-chart-2"), v("--color-chart-3"), v("--color-chart-4"), v("--color-chart-5")],
+    grid: v("--color-chart-grid"),
+    axis: v("--color-chart-axis"),
+    text: v("--color-text-muted"),
+    background: v("--color-surface"),
+    font: `${v("--text-sm")} ${v("--font-mono")}`,
+  };
+}

@@ -1,0 +1,12 @@
+// The shared building blocks of every screen.
+export { Button, IconButton, type ButtonProps, type ButtonVariant } from "./Button";
+export { ChartCanvas, chartTheme, type ChartSize } from "./ChartCanvas";
+export { DataTable, type Column } from "./DataTable";
+export { Field, FormGrid, NumberInput, Select, TextArea, TextInput, type SelectOption } from "./Field";
+export { Icon, type IconName } from "./Icon";
+export { Dialog } from "./Dialog";
+export { EmptyState, Kbd, Switch, Tag } from "./Misc";
+export { Panel } from "./Panel";
+export { KeyValueList, ResultCard, type Tone } from "./ResultCard";
+export { Screen } from "./Screen";
+export { SegmentedControl, Toolbar, type SegmentedOption } from "./Toolbar";

@@ -1,0 +1,22 @@
+// Re-opening a calculator row of the history in the calculator: the expression is handed
+// over like the other screens' hand-overs and taken by the calculator when it opens.
+import { useAppStore } from "../../store/appStore";
+
+export const CALCULATOR_CATEGORY = "Hesap Makinesi";
+
+let pendingExpression: string | null = null;
+
+export function reopenInCalculator(expression: string): void {
+  pendingExpression = expression;
+  useAppStore.getState().setActiveTab("calculator");
+}
+
+/** The expression handed over to the calculator, if any (read when it opens). */
+export function reopenedExpression(): string | null {
+  return pendingExpression;
+}
+
+/** Called by the calculator once it has taken the expression. */
+export function clearReopenedExpression(): void {
+  pendingExpression = null;
+}
