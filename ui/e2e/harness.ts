@@ -10,7 +10,7 @@ import { chromium, type BrowserContext, type Page } from "playwright-core";
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const repoRoot = resolve(here, "..", "..");
-const binary = process.env.NORVA_BINARY ?? join(repoRoot, "build", "norva-calculator");
+export const binary = process.env.NORVA_BINARY ?? join(repoRoot, "build", "norva-calculator");
 const uiDir = process.env.NORVA_UI_DIR ?? join(repoRoot, "ui", "dist");
 const chromiumPath = process.env.NORVA_CHROMIUM ?? "/usr/bin/chromium";
 
@@ -19,6 +19,8 @@ export interface Harness {
   origin: string;
   context: BrowserContext;
   page: Page;
+  /** Ends `serve` while the page stays open (a lost connection). */
+  stopServer(): Promise<void>;
   stop(): Promise<void>;
 }
 
@@ -67,15 +69,21 @@ export async function startHarness(viewport = { width: 1440, height: 900 }): Pro
     server.kill("SIGTERM");
     throw error;
   }
+  async function stopServer() {
+    if (server.exitCode !== null || server.signalCode !== null) return;
+    const exited = new Promise((r) => server.once("exit", r));
+    server.kill("SIGTERM");
+    await exited;
+  }
   return {
     url,
     origin: new URL(url).origin,
     context,
     page,
+    stopServer,
     async stop() {
       await context.close().catch(() => undefined);
-      server.kill("SIGTERM");
-      await new Promise((r) => server.once("exit", r));
+      await stopServer();
       rmSync(dataDir, { recursive: true, force: true });
       rmSync(profileDir, { recursive: true, force: true });
     },
