@@ -8,7 +8,10 @@ packages=(
   nlohmann-json3-dev libfmt-dev libicu-dev libasio-dev
   libcpp-httplib-dev libssl-dev zlib1g-dev libsodium-dev
   libgtest-dev libbenchmark-dev libmuparser-dev
+  chromium fonts-noto-color-emoji
 )
+# The interface is built with node and npm; a machine that already has node keeps its own.
+if ! command -v node >/dev/null 2>&1; then packages+=(nodejs npm); fi
 
 missing=()
 for package in "${packages[@]}"; do

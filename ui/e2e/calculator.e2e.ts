@@ -132,6 +132,13 @@ describe("calculator", () => {
 });
 
 describe("window-wide keys and the palette", () => {
+  it("in a browser the frame has no window buttons", async () => {
+    expect(await page.getByText("norvaCalculator — Gelişmiş Matematik & Nümerik Analiz Stüdyosu").count()).toBe(1);
+    for (const name of ["Küçült", "Büyüt", "Kapat"]) {
+      expect(await page.locator(".titlebar").getByRole("button", { name, exact: true }).count()).toBe(0);
+    }
+  });
+
   it("Ctrl+K with x^2 shows the three quick actions first", async () => {
     await page.keyboard.press("Control+k");
     const search = page.getByRole("combobox", { name: "Komut veya ifade" });

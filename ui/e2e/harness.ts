@@ -40,7 +40,14 @@ async function startServe(dataDir: string): Promise<{ server: ChildProcess; url:
   return { server, url };
 }
 
-export async function startHarness(viewport = { width: 1440, height: 900 }): Promise<Harness> {
+export interface HarnessOptions {
+  viewport?: { width: number; height: number };
+  /** Runs in the page before its own scripts, on every load (e.g. a stand-in desktop bridge). */
+  initScript?: { content: string };
+}
+
+export async function startHarness(options: HarnessOptions = {}): Promise<Harness> {
+  const viewport = options.viewport ?? { width: 1440, height: 900 };
   const dataDir = mkdtempSync(join(tmpdir(), "norva-e2e-"));
   const profileDir = mkdtempSync(join(tmpdir(), "norva-chromium-"));
   const { server, url } = await startServe(dataDir);
@@ -62,6 +69,7 @@ export async function startHarness(viewport = { width: 1440, height: 900 }): Pro
         "--disable-sync",
       ],
     });
+    if (options.initScript) await context.addInitScript(options.initScript);
     page = context.pages()[0] ?? (await context.newPage());
     await page.goto(url);
     await page.getByRole("heading", { name: "Standart & Bilimsel Hesap Makinesi" }).waitFor();

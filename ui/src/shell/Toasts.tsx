@@ -14,10 +14,24 @@ export function Toasts() {
           <span className="toast__icon">
             <Icon name={ICONS[t.type]} size={18} />
           </span>
-          <div className="toast__text">
-            <p className="toast__title">{t.title}</p>
-            {t.message ? <p className="toast__message">{t.message}</p> : null}
-          </div>
+          {t.onActivate ? (
+            <button
+              type="button"
+              className="toast__text toast__text--action"
+              onClick={() => {
+                t.onActivate?.();
+                removeToast(t.id);
+              }}
+            >
+              <span className="toast__title">{t.title}</span>
+              {t.message ? <span className="toast__message">{t.message}</span> : null}
+            </button>
+          ) : (
+            <div className="toast__text">
+              <p className="toast__title">{t.title}</p>
+              {t.message ? <p className="toast__message">{t.message}</p> : null}
+            </div>
+          )}
           <IconButton label="Bildirimi kapat" icon="close" onClick={() => removeToast(t.id)} />
         </div>
       ))}

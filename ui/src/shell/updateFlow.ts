@@ -51,6 +51,7 @@ export async function startupUpdateCheck(): Promise<void> {
         "info",
         "Yeni Güncelleme Mevcut",
         `v${summary.newVersion} sürümü yayınlandı. Sürüm notlarını görmek için bildirime tıklayın.`,
+        () => useAppStore.getState().setUpdateModalOpen(true),
       );
     }
   } catch (error) {

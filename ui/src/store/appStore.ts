@@ -14,6 +14,8 @@ export interface Toast {
   type: ToastType;
   title: string;
   message?: string;
+  /** What clicking the notification does, if anything. */
+  onActivate?: () => void;
 }
 
 export interface CalculationRecord {
@@ -52,7 +54,7 @@ export interface AppStore {
   setActiveTab(id: ScreenId): void;
   toggleSidebar(): void;
   setLoading(loading: boolean): void;
-  addToast(type: ToastType, title: string, message?: string): string;
+  addToast(type: ToastType, title: string, message?: string, onActivate?: () => void): string;
   removeToast(id: string): void;
   /** The error notification of a failed command; a lost connection is announced only once, elsewhere. */
   notifyFailure(title: string, error: unknown): void;
@@ -98,9 +100,9 @@ export const useAppStore = create<AppStore>()((set, get) => ({
   setActiveTab: (id) => set({ activeTab: id }),
   toggleSidebar: () => set((s) => ({ isSidebarCollapsed: !s.isSidebarCollapsed })),
   setLoading: (loading) => set({ isLoading: loading }),
-  addToast: (type, title, message) => {
+  addToast: (type, title, message, onActivate) => {
     const id = randomId();
-    const toast: Toast = message === undefined ? { id, type, title } : { id, type, title, message };
+    const toast: Toast = { id, type, title, ...(message !== undefined ? { message } : {}), ...(onActivate ? { onActivate } : {}) };
     set((s) => ({ toasts: [...s.toasts, toast] }));
     setTimeout(() => get().removeToast(id), TOAST_LIFETIME_MS);
     return id;
