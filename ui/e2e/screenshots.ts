@@ -1,6 +1,7 @@
 // Takes screenshots of the main screens into e2e-artifacts/ (not committed) for a look by eye.
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
+import { bridgeScript } from "./bridgeStandIn";
 import { repoRoot, startHarness } from "./harness";
 
 const out = join(repoRoot, "ui", "e2e-artifacts");
@@ -17,6 +18,7 @@ try {
   await page.waitForTimeout(5000);
   await page.screenshot({ path: join(out, "calculator.png") });
   await page.keyboard.press("Control+k");
+  await page.waitForTimeout(100);
   await page.keyboard.type("x^2");
   await page.screenshot({ path: join(out, "palette.png") });
   await page.keyboard.press("Escape");
@@ -28,6 +30,20 @@ try {
   await page.getByRole("button", { name: "Ayarlar & Sistem Tanılama" }).click();
   await page.waitForTimeout(500);
   await page.screenshot({ path: join(out, "settings.png"), fullPage: true });
+  await page.keyboard.press("Alt+1");
+  await page.locator("#calc-input").fill("1/0");
+  await page.locator("#calc-input").press("Enter");
+  await page.waitForTimeout(300);
+  await page.screenshot({ path: join(out, "error.png") });
 } finally {
   await h.stop();
+}
+
+// The window frame and the update dialog, with the desktop bridge stood in.
+const d = await startHarness({ viewport: { width: 1100, height: 720 }, initScript: { content: bridgeScript({}) } });
+try {
+  await d.page.getByText("İndirilen: 1.0 MB / 2.0 MB").waitFor({ timeout: 5000 });
+  await d.page.screenshot({ path: join(out, "update.png") });
+} finally {
+  await d.stop();
 }
