@@ -206,8 +206,41 @@ describe("history", () => {
   });
 });
 
+describe("settings", () => {
+  it("shows the app, checks for updates, lists the log and resets after asking", async () => {
+    await page.getByRole("button", { name: "Ayarlar & Sistem Tanılama" }).click();
+    await page.getByRole("heading", { name: "Uygulama Mimarisi & Ayarlar" }).waitFor();
+    await page.getByText("Brenlow").waitFor();
+    await page.locator(".log-view__line").first().waitFor();
+
+    await page.getByRole("button", { name: "Güncellemeleri Şimdi Kontrol Et" }).click();
+    await page.getByText("Uygulamanız güncel. En son sürümü kullanıyorsunuz.").waitFor();
+    await page.getByText("Norva Calculator Studio v4.0.0 en güncel sürümdür.").waitFor();
+
+    const autoUpdate = page.getByRole("switch", { name: "Uygulama açılırken otomatik güncelle" });
+    await autoUpdate.click();
+    expect(await autoUpdate.getAttribute("aria-checked")).toBe("false");
+    expect(await page.evaluate(() => localStorage.getItem("norva_auto_update_on_startup"))).toBe("false");
+
+    await page.getByRole("button", { name: "Verileri & Ayarları Sıfırla" }).click();
+    const ask = page.getByRole("alertdialog", { name: "Verileri & Ayarları Sıfırla" });
+    await ask.getByText("Tüm uygulama ayarlarını ve hesaplama geçmişini sıfırlamak istediğinize emin misiniz?").waitFor();
+    await ask.getByRole("button", { name: "Evet, Sıfırla" }).click();
+    await page.getByText("Tüm ayarlar ve hesaplama geçmişi varsayılana döndürüldü.").waitFor();
+    await page.getByText("Kullanıcı ayarları varsayılana sıfırlandı.").first().waitFor(); // the reloaded log
+    await page.keyboard.press("Alt+0");
+    await page.getByText("Henüz kayıtlı işlem bulunmuyor.").waitFor();
+  });
+});
+
+it("ran without page errors or content-security-policy refusals", () => {
+  expect(h.pageErrors).toEqual([]);
+});
+
 describe("lost connection", () => {
   it("shows one clear notification and leaves the screen usable", async () => {
+    await page.keyboard.press("Alt+1");
+    await page.getByRole("heading", { name: "Standart & Bilimsel Hesap Makinesi" }).waitFor();
     await h.stopServer();
     await evaluate("1+1");
     await page.getByText("Bağlantı Kesildi").waitFor();

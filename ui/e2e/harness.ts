@@ -19,6 +19,8 @@ export interface Harness {
   origin: string;
   context: BrowserContext;
   page: Page;
+  /** Uncaught page errors and content-security-policy refusals seen so far. */
+  pageErrors: string[];
   /** Ends `serve` while the page stays open (a lost connection). */
   stopServer(): Promise<void>;
   stop(): Promise<void>;
@@ -51,6 +53,7 @@ export async function startHarness(options: HarnessOptions = {}): Promise<Harnes
   const dataDir = mkdtempSync(join(tmpdir(), "norva-e2e-"));
   const profileDir = mkdtempSync(join(tmpdir(), "norva-chromium-"));
   const { server, url } = await startServe(dataDir);
+  const pageErrors: string[] = [];
   let context: BrowserContext;
   let page: Page;
   try {
@@ -71,6 +74,10 @@ export async function startHarness(options: HarnessOptions = {}): Promise<Harnes
     });
     if (options.initScript) await context.addInitScript(options.initScript);
     page = context.pages()[0] ?? (await context.newPage());
+    page.on("pageerror", (error) => pageErrors.push(error.message));
+    page.on("console", (message) => {
+      if (message.type() === "error" && /Content Security Policy/i.test(message.text())) pageErrors.push(message.text());
+    });
     await page.goto(url);
     await page.getByRole("heading", { name: "Standart & Bilimsel Hesap Makinesi" }).waitFor();
   } catch (error) {
@@ -88,6 +95,7 @@ export async function startHarness(options: HarnessOptions = {}): Promise<Harnes
     origin: new URL(url).origin,
     context,
     page,
+    pageErrors,
     stopServer,
     async stop() {
       await context.close().catch(() => undefined);

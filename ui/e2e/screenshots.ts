@@ -30,6 +30,12 @@ try {
   await page.getByRole("button", { name: "Ayarlar & Sistem Tanılama" }).click();
   await page.waitForTimeout(500);
   await page.screenshot({ path: join(out, "settings.png"), fullPage: true });
+  await page.getByRole("button", { name: "Verileri & Ayarları Sıfırla" }).click();
+  await page.screenshot({ path: join(out, "reset.png") });
+  await page.keyboard.press("Escape");
+  await page.setViewportSize({ width: 1024, height: 700 });
+  await page.screenshot({ path: join(out, "settings-narrow.png") });
+  await page.setViewportSize({ width: 1440, height: 900 });
   await page.keyboard.press("Alt+1");
   await page.locator("#calc-input").fill("1/0");
   await page.locator("#calc-input").press("Enter");

@@ -18,8 +18,12 @@ export function Dialog({ title, onClose, closeLabel = "Kapat", children, footer,
 
   useEffect(() => {
     const previous = document.activeElement as HTMLElement | null;
-    const first = panelRef.current?.querySelector<HTMLElement>("[data-autofocus], button, input, select, textarea");
-    (first ?? panelRef.current)?.focus();
+    const panel = panelRef.current;
+    const first =
+      panel?.querySelector<HTMLElement>("[data-autofocus]") ??
+      panel?.querySelector<HTMLElement>(".dialog__body button, .dialog__body input, .dialog__footer button") ??
+      panel?.querySelector<HTMLElement>("button");
+    (first ?? panel)?.focus();
     return () => previous?.focus?.();
   }, []);
 
