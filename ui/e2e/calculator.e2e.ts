@@ -59,6 +59,16 @@ describe("calculator", () => {
     await expect.poll(() => page.evaluate(() => document.activeElement?.id)).toBe("calc-input");
   });
 
+  it("keeps the last two answers as ans and preans", async () => {
+    await evaluate("5");
+    await expect.poll(() => display().textContent()).toBe("5");
+    await evaluate("7");
+    await expect.poll(() => display().textContent()).toBe("7");
+    await evaluate("ans*10+preans");
+    await expect.poll(() => display().textContent()).toBe("75");
+    expect(await page.getByText("PreAns = 7", { exact: true }).count()).toBe(1);
+  });
+
   it("in degree mode sin(30) shows 0.5 and the fraction 1/2", async () => {
     await expect(page.getByRole("button", { name: "AÇI: DEG" }).count()).resolves.toBe(1);
     await evaluate("sin(30)");
