@@ -26,11 +26,11 @@ const odeSingle = preparing("Diferansiyel Denklem (ODE)", "∫");
 
 export const SCREENS: readonly ScreenEntry[] = [
   { id: "calculator", component: CalculatorScreen, nav: { category: "HESAPLAMA & TEMEL", label: "Hesap Makinesi", symbol: "🔢" } },
-  { id: "grapher", component: preparing("Grafik Çizici & Geometri", "📈"), nav: { category: "HESAPLAMA & TEMEL", label: "Grafik Çizici & Geometri", symbol: "📈" } },
+  { id: "grapher", component: preparing("Grafik Çizici & Geometri", "📈", (s) => s.sharedGraphExpressions?.join(", ") || null), nav: { category: "HESAPLAMA & TEMEL", label: "Grafik Çizici & Geometri", symbol: "📈" } },
   { id: "combinatorics", component: preparing("Kombinatorik & Özel", "🎲"), nav: { category: "HESAPLAMA & TEMEL", label: "Kombinatorik & Özel", symbol: "🎲" } },
-  { id: "numerical", component: preparing("Denklem Kökü Bulucu", "🔍"), nav: { category: "NÜMERİK ANALİZ", label: "Denklem Kökü Bulucu", symbol: "🔍" } },
+  { id: "numerical", component: preparing("Denklem Kökü Bulucu", "🔍", (s) => s.sharedRootExpr), nav: { category: "NÜMERİK ANALİZ", label: "Denklem Kökü Bulucu", symbol: "🔍" } },
   { id: "system_solver", component: preparing("Denklem Sistemi Çözücü", "⚖️"), nav: { category: "NÜMERİK ANALİZ", label: "Denklem Sistemi Çözücü", symbol: "⚖️" } },
-  { id: "derivative", component: preparing("Türev & Gradyan", "📐"), nav: { category: "NÜMERİK ANALİZ", label: "Türev & Gradyan", symbol: "📐" } },
+  { id: "derivative", component: preparing("Türev & Gradyan", "📐", (s) => s.sharedDerivativeExpr?.expr ?? null), nav: { category: "NÜMERİK ANALİZ", label: "Türev & Gradyan", symbol: "📐" } },
   { id: "matrix", component: preparing("Matris & Ayrışım", "🧮"), nav: { category: "LİNEER CEBİR & SERİLER", label: "Matris & Ayrışım", symbol: "🧮" } },
   { id: "taylor", component: preparing("Taylor Serisi (1D)", "📜"), nav: { category: "LİNEER CEBİR & SERİLER", label: "Taylor Serisi (1D)", symbol: "📜" } },
   { id: "taylor_2d", component: preparing("Çok Değişkenli Taylor", "🌐"), nav: { category: "LİNEER CEBİR & SERİLER", label: "Çok Değişkenli Taylor", symbol: "🌐" } },
