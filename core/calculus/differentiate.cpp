@@ -119,4 +119,17 @@ std::string derivative_text(const ParsedExpression& parsed, std::string_view var
   return expr_to_text(simplify(current));
 }
 
+std::vector<std::string> derivative_texts(const ParsedExpression& parsed, std::string_view variable,
+                                          unsigned max_order) {
+  const Differentiator d(variable);
+  std::vector<std::string> texts;
+  Expr current = simplify(parsed.root);
+  texts.push_back(expr_to_text(simplify(current)));
+  for (unsigned i = 0; i < max_order; ++i) {
+    current = simplify(d(current));
+    texts.push_back(expr_to_text(simplify(current)));
+  }
+  return texts;
+}
+
 }  // namespace norva::core

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/parser/expr.h"
 
@@ -33,5 +34,10 @@ std::string expr_to_text(const Expr& expr);
 // formula itself.
 std::string derivative_text(const ParsedExpression& parsed, std::string_view variable,
                             unsigned order);
+
+// derivative_text for every order from 0 to max_order, each derivative built on the
+// previous one.
+std::vector<std::string> derivative_texts(const ParsedExpression& parsed, std::string_view variable,
+                                          unsigned max_order);
 
 }  // namespace norva::core
