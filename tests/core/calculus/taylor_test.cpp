@@ -13,7 +13,7 @@ namespace {
 TaylorRequest taylor_request(std::string expression, double center, std::uint32_t degree) {
   TaylorRequest r;
   r.expression = std::move(expression);
-  r.variable = "x";
+  r.variable = std::string("x");
   r.center = center;
   r.degree = degree;
   return r;
@@ -135,8 +135,8 @@ MultivariableTaylorRequest two_variable_request(std::string expression, double c
                                                 std::uint32_t degree) {
   MultivariableTaylorRequest r;
   r.expression = std::move(expression);
-  r.var_x = "x";
-  r.var_y = "y";
+  r.var_x = std::string("x");
+  r.var_y = std::string("y");
   r.center_x = cx;
   r.center_y = cy;
   r.degree = degree;
@@ -184,8 +184,8 @@ TEST(MultivariableTaylor, DeltaTextsNamesAndDegreeZero) {
   EXPECT_EQ(shifted.expansion_plain, "-2.0000 - 2.0000·(x - 1.00) + 1.0000·(y + 2.00)");
 
   MultivariableTaylorRequest uv = two_variable_request("u + v", 0, 0, 0);
-  uv.var_x = " u ";
-  uv.var_y = "v";
+  uv.var_x = std::string(" u ");
+  uv.var_y = std::string("v");
   const auto r = expand(uv);
   EXPECT_EQ(r.linear_tangent_plane, "L(u, v) = 0.0000 + 1.0000·u + 1.0000·v");
   EXPECT_EQ(r.quadratic_form, "Q(Δx, Δy) = 0");
