@@ -1,6 +1,7 @@
 #include <variant>
 
 #include "core/calculus/symbolic.h"
+#include "core/parser/folded_name.h"
 #include "core/parser/function_library.h"
 #include "core/support/unicode.h"
 
@@ -9,7 +10,9 @@ namespace norva::core {
 namespace {
 
 bool contains_lower_case(const Expr& expr, std::string_view lower_variable) {
-  if (const auto* v = expr.as<Expr::Variable>()) return to_lower_full(v->name) == lower_variable;
+  if (const auto* v = expr.as<Expr::Variable>()) {
+    return FoldedName(v->name).view() == lower_variable;
+  }
   if (const auto* u = expr.as<Expr::Unary>())
     return contains_lower_case(*u->operand, lower_variable);
   if (const auto* b = expr.as<Expr::Binary>()) {
@@ -40,7 +43,7 @@ class Differentiator {
   Expr rule(const Expr::Number&) const { return number(0); }
 
   Expr rule(const Expr::Variable& node) const {
-    return number(to_lower_full(node.name) == v_ ? 1 : 0);
+    return number(FoldedName(node.name).view() == v_ ? 1 : 0);
   }
 
   Expr rule(const Expr::Unary& node) const {
@@ -92,7 +95,7 @@ class Differentiator {
   Expr rule(const Expr::Call& node) const {
     if (node.args.empty()) return number(0);
     const Expr& u = node.args.front();
-    const FunctionEntry* function = find_function(to_lower_full(node.name));
+    const FunctionEntry* function = find_function(FoldedName(node.name).view());
     Expr outer = function != nullptr && function->derivative != nullptr ? function->derivative(u)
                                                                         : number(1);
     return mul(std::move(outer), (*this)(u));

@@ -1,5 +1,5 @@
 #include <cmath>
-#include <variant>
+#include <optional>
 
 #include "core/calculus/symbolic.h"
 
@@ -23,27 +23,29 @@ Expr negate(Expr e) {
   return unary(UnaryOperator::Neg, std::move(e));
 }
 
-Expr simplify_binary(BinaryOperator op, Expr l, Expr r) {
+// The first rule of the operator that applies to the simplified operands, or none when the
+// node is kept. Operands used in the result are moved out of l and r.
+std::optional<Expr> fold(BinaryOperator op, Expr& l, Expr& r) {
   const double* a = number_value(l);
   const double* b = number_value(r);
   const bool both_numbers = a != nullptr && b != nullptr;
   switch (op) {
     case BinaryOperator::Add:
       if (both_numbers) return number(*a + *b);
-      if (is_near(l, 0)) return r;
-      if (is_near(r, 0)) return l;
+      if (is_near(l, 0)) return std::move(r);
+      if (is_near(r, 0)) return std::move(l);
       break;
     case BinaryOperator::Sub:
       if (both_numbers) return number(*a - *b);
-      if (is_near(r, 0)) return l;
+      if (is_near(r, 0)) return std::move(l);
       if (is_near(l, 0)) return negate(std::move(r));
       if (l == r) return number(0);
       break;
     case BinaryOperator::Mul:
       if (both_numbers) return number(*a * *b);
       if (is_near(l, 0) || is_near(r, 0)) return number(0);
-      if (is_near(l, 1)) return r;
-      if (is_near(r, 1)) return l;
+      if (is_near(l, 1)) return std::move(r);
+      if (is_near(r, 1)) return std::move(l);
       if (is_near(l, -1)) return negate(std::move(r));
       if (is_near(r, -1)) return negate(std::move(l));
       break;
@@ -51,53 +53,50 @@ Expr simplify_binary(BinaryOperator op, Expr l, Expr r) {
       // A division by a zero number is kept as it is.
       if (both_numbers && std::fabs(*b) > kTolerance) return number(*a / *b);
       if (is_near(l, 0)) return number(0);
-      if (is_near(r, 1)) return l;
+      if (is_near(r, 1)) return std::move(l);
       break;
     case BinaryOperator::Pow:
       if (b == nullptr) break;
       if (is_near(r, 0)) return number(1);
-      if (is_near(r, 1)) return l;
+      if (is_near(r, 1)) return std::move(l);
       if (a != nullptr) return number(std::pow(*a, *b));
       break;
     case BinaryOperator::Mod:
       break;
   }
-  return binary(op, std::move(l), std::move(r));
+  return std::nullopt;
 }
-
-struct Simplifier {
-  Expr operator()(const Expr::Number& n) const { return number(n.value); }
-  Expr operator()(const Expr::Variable& v) const { return variable(v.name); }
-
-  Expr operator()(const Expr::Unary& u) const {
-    Expr operand = simplify(*u.operand);
-    if (u.op == UnaryOperator::Pos) return operand;
-    if (const double* c = number_value(operand)) return number(-*c);
-    if (auto* inner = operand.as<Expr::Unary>();
-        inner != nullptr && inner->op == UnaryOperator::Neg) {
-      Expr unwrapped = std::move(*inner->operand);
-      return unwrapped;
-    }
-    return negate(std::move(operand));
-  }
-
-  Expr operator()(const Expr::Binary& b) const {
-    return simplify_binary(b.op, simplify(*b.left), simplify(*b.right));
-  }
-
-  // Calls are never evaluated: sin(0) stays a call.
-  Expr operator()(const Expr::Call& c) const {
-    std::vector<Expr> args;
-    args.reserve(c.args.size());
-    for (const Expr& arg : c.args) args.push_back(simplify(arg));
-    return call(c.name, std::move(args));
-  }
-};
 
 }  // namespace
 
+// Works in place on the tree it owns, so a kept node keeps its storage.
+Expr simplify(Expr&& expr) {
+  if (auto* u = expr.as<Expr::Unary>()) {
+    Expr operand = simplify(std::move(*u->operand));
+    if (u->op == UnaryOperator::Pos) return operand;
+    if (const double* c = number_value(operand)) return number(-*c);
+    if (auto* inner = operand.as<Expr::Unary>(); inner && inner->op == UnaryOperator::Neg) {
+      Expr unwrapped = std::move(*inner->operand);
+      return unwrapped;
+    }
+    *u->operand = std::move(operand);
+    return std::move(expr);
+  }
+  if (auto* b = expr.as<Expr::Binary>()) {
+    *b->left = simplify(std::move(*b->left));
+    *b->right = simplify(std::move(*b->right));
+    if (std::optional<Expr> folded = fold(b->op, *b->left, *b->right)) return std::move(*folded);
+    return std::move(expr);
+  }
+  // Calls are never evaluated: sin(0) stays a call.
+  if (auto* c = expr.as<Expr::Call>()) {
+    for (Expr& arg : c->args) arg = simplify(std::move(arg));
+  }
+  return std::move(expr);
+}
+
 Expr simplify(const Expr& expr) {
-  return std::visit(Simplifier{}, expr.node);
+  return simplify(Expr(expr));
 }
 
 }  // namespace norva::core

@@ -25,6 +25,8 @@ Expr differentiate(const Expr& expr, std::string_view variable);
 // One bottom-up pass: folds numbers and drops 0 and 1 where they are neutral, looking no
 // deeper than a node's two operands.
 Expr simplify(const Expr& expr);
+// The same pass over a tree the caller gives up, reusing its nodes.
+Expr simplify(Expr&& expr);
 
 // Display text: numbers near pi, e or an integer as such, others with four decimals;
 // products with the middle dot; quotients fully parenthesised.
