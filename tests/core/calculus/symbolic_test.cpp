@@ -127,6 +127,27 @@ TEST(ContainsVariable, IgnoresCaseAndLooksInsideCalls) {
   EXPECT_FALSE(contains_variable(f.root, "x"));
 }
 
+TEST(DerivativeText, OrdersBeyondTheSizeBoundShowTheUnwrittenNotation) {
+  // Each order multiplies the terms of a product of 40 factors by 40: the second order is
+  // still written out, the fourth would need billions of nodes.
+  std::string product = "(x+1)";
+  for (int i = 2; i <= 40; ++i) product += "*(x+" + std::to_string(i) + ")";
+  const std::vector<std::string> texts = derivative_texts(parse(product), "x", 4);
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_NE(texts[1].find("(x + 40)"), std::string::npos);
+  EXPECT_EQ(texts[3], "f^(3)(x)");
+  EXPECT_EQ(texts[4], "f^(4)(x)");
+  EXPECT_EQ(derivative_text(parse(product), "x", 4), "f^(4)(x)");
+}
+
+TEST(DerivativeText, TextsOfAllOrdersMatchOneByOne) {
+  const ParsedExpression f = parse("x^x + tan(x)*exp(2*x)");
+  const std::vector<std::string> texts = derivative_texts(f, "x", 4);
+  for (unsigned order = 0; order <= 4; ++order) {
+    EXPECT_EQ(texts[order], derivative_text(f, "x", order)) << order;
+  }
+}
+
 TEST(DerivativeText, LeavesItsInputUnchanged) {
   const ParsedExpression f = parse("x^3 + sin(x)");
   const Expr before = f.root;
