@@ -1,0 +1,45 @@
+// The matrix measures that rest on a factorisation: the determinant on LU, the 2-norm and the
+// condition number on the singular values.
+#include <cmath>
+#include <limits>
+
+#include "core/linalg/decompositions.h"
+#include "core/linalg/matrix2d.h"
+
+namespace norva::core {
+
+Result<double> determinant(const Matrix2D& a) {
+  if (Status s = validate(a); !s) return std::move(s).error();
+  if (a.rows != a.cols) {
+    return make_error(ErrorKind::DimensionMismatch,
+                      "Determinant yalnızca kare matrisler için geçerlidir");
+  }
+  Result<LuDecomposition> f = lu(a);
+  if (!f) return std::move(f).error();
+  return f->det;
+}
+
+Result<double> norm_2(const Matrix2D& a) {
+  Result<SvdDecomposition> f = svd(a);
+  if (!f) return std::move(f).error();
+  double largest = 0.0;
+  for (double s : f->singular_values) {
+    if (s > largest) largest = s;
+  }
+  return largest;
+}
+
+Result<double> condition_number(const Matrix2D& a) {
+  Result<SvdDecomposition> f = svd(a);
+  if (!f) return std::move(f).error();
+  double largest = 0.0;
+  double smallest = std::numeric_limits<double>::infinity();
+  for (double s : f->singular_values) {
+    if (s > largest) largest = s;
+    if (s < smallest) smallest = s;
+  }
+  if (smallest <= 1e-14) return std::numeric_limits<double>::infinity();
+  return largest / smallest;
+}
+
+}  // namespace norva::core
