@@ -107,9 +107,9 @@ BENCHMARK(BM_EigenSymmetric30)->Unit(benchmark::kMillisecond);
 void BM_NewtonSystem6(benchmark::State& state) {
   // x_i^2 + x_{i+1} = 3 around a cycle of six unknowns.
   norva::core::SystemSolverRequest request;
-  request.equations = {"a^2 + b = 3", "b^2 + c = 3", "c^2 + d = 3",
-                       "d^2 + e = 3", "e^2 + f = 3", "f^2 + a = 3"};
-  request.variables = {"a", "b", "c", "d", "e", "f"};
+  request.equations = {"u^2 + v = 3", "v^2 + w = 3", "w^2 + x = 3",
+                       "x^2 + y = 3", "y^2 + z = 3", "z^2 + u = 3"};
+  request.variables = {"u", "v", "w", "x", "y", "z"};
   request.initial_guesses = {1, 1, 1, 1, 1, 1};
   request.method = "newton";
   for (auto _ : state) {

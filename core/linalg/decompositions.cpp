@@ -44,8 +44,8 @@ Matrix2D eigenvectors_from_schur(const Matrix2D& t, const Matrix2D& v) {
       for (std::size_t k = i + 1; k <= j; ++k) sum += t.data[i][k] * y[k];
       double denominator = t.data[i][i] - lambda;
       // Repeated eigenvalues would divide by zero; keep the sign and bound the magnitude.
-      if (std::abs(denominator) < smallest) denominator = std::signbit(denominator) ? -smallest
-                                                                                     : smallest;
+      if (std::abs(denominator) < smallest)
+        denominator = std::signbit(denominator) ? -smallest : smallest;
       y[i] = -sum / denominator;
     }
     double length = 0.0;
@@ -190,6 +190,8 @@ Result<EigenDecomposition> eigen(const Matrix2D& a) {
 }
 
 Result<SvdDecomposition> svd(const Matrix2D& a) {
+  if (Status s = validate(a); !s) return std::move(s).error();
+  if (Status s = check_derived_size(a.cols, a.cols); !s) return std::move(s).error();
   Result<Matrix2D> at = transpose(a);
   if (!at) return std::move(at).error();
   Result<Matrix2D> gram = multiply(*at, a);

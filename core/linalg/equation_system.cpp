@@ -8,6 +8,7 @@
 #include <fmt/ranges.h>
 
 #include "core/linalg/direct_solvers.h"
+#include "core/linalg/matrix2d.h"
 #include "core/parser/evaluator.h"
 #include "core/parser/parser.h"
 #include "core/parser/variable_map.h"
@@ -121,10 +122,11 @@ Result<Outcome> iterate_linear(const DenseRows& a, const Vector& b, Vector x, bo
     for (std::size_t i = 0; i < n; ++i) {
       if (!(std::abs(a[i][i]) >= 1e-14)) {
         return make_error(ErrorKind::DivisionByZero,
-                          in_place ? fmt::format("Gauss-Seidel: A[{0},{0}] köşegen elemanı sıfır "
-                                                 "(köşegen baskınlık sağlanamadı)",
-                                                 i + 1)
-                                   : fmt::format("Jacobi: A[{0},{0}] köşegen elemanı sıfır", i + 1));
+                          in_place
+                              ? fmt::format("Gauss-Seidel: A[{0},{0}] köşegen elemanı sıfır "
+                                            "(köşegen baskınlık sağlanamadı)",
+                                            i + 1)
+                              : fmt::format("Jacobi: A[{0},{0}] köşegen elemanı sıfır", i + 1));
       }
       const Vector& source = in_place ? next : previous;
       double sum = 0.0;
@@ -207,6 +209,7 @@ Result<SystemSolverResponse> solve_system(const SystemSolverRequest& request) {
                       fmt::format("Denklem sayısı ({}) ile değişken sayısı ({}) eşit olmalıdır", n,
                                   request.variables.size()));
   }
+  if (Status s = check_derived_size(n, n + 1); !s) return std::move(s).error();
   std::vector<std::string> texts;
   texts.reserve(n);
   for (const std::string& equation : request.equations) {
@@ -276,12 +279,11 @@ Result<SystemSolverResponse> solve_system(const SystemSolverRequest& request) {
     Result<double> f = set.evaluate(i, at_answer);
     response.residuals.push_back(f ? std::abs(*f) : 0.0);
   }
-  response.summary =
-      response.converged
-          ? fmt::format("{} yöntemi ile {} adımda çözüldü. Çözüm: [{}]", to_upper_full(method),
-                        response.iterations, solution_text)
-          : fmt::format("Maksimum iterasyona ulaşıldı ({} adım). Son tahmin: [{}]",
-                        response.iterations, solution_text);
+  response.summary = response.converged
+                         ? fmt::format("{} yöntemi ile {} adımda çözüldü. Çözüm: [{}]",
+                                       to_upper_full(method), response.iterations, solution_text)
+                         : fmt::format("Maksimum iterasyona ulaşıldı ({} adım). Son tahmin: [{}]",
+                                       response.iterations, solution_text);
   return response;
 }
 

@@ -16,9 +16,9 @@ Result<LinearSolveResponse> solve_linear(const LinearSolveRequest& request) {
   }
   const std::size_t n = a.rows;
   if (b.size() != n) {
-    return make_error(ErrorKind::DimensionMismatch,
-                      fmt::format("b vektörü boyutu ({}) ile A satır sayısı ({}) eşleşmiyor",
-                                  b.size(), n));
+    return make_error(
+        ErrorKind::DimensionMismatch,
+        fmt::format("b vektörü boyutu ({}) ile A satır sayısı ({}) eşleşmiyor", b.size(), n));
   }
   std::vector<std::vector<double>> m(n);
   for (std::size_t i = 0; i < n; ++i) {

@@ -56,6 +56,16 @@ Status validate(const Matrix2D& a) {
   return ok_status();
 }
 
+Status check_derived_size(std::size_t rows, std::size_t cols) {
+  if (cols != 0 && rows > kMaxDerivedEntries / cols) {
+    return make_error(ErrorKind::InvalidParameter,
+                      fmt::format("Sonuç matrisi çok büyük ({}x{}); en fazla {} eleman "
+                                  "desteklenir",
+                                  rows, cols, kMaxDerivedEntries));
+  }
+  return ok_status();
+}
+
 Matrix2D zero_matrix(std::size_t rows, std::size_t cols) {
   return Matrix2D{rows, cols, std::vector<std::vector<double>>(rows, std::vector<double>(cols))};
 }
@@ -101,10 +111,11 @@ Result<Matrix2D> multiply(const Matrix2D& a, const Matrix2D& b) {
   if (Status s = validate(a); !s) return std::move(s).error();
   if (Status s = validate(b); !s) return std::move(s).error();
   if (a.cols != b.rows) {
-    return make_error(ErrorKind::DimensionMismatch,
-                      fmt::format("Çarpma için A.sütun == B.satır olmalı: {} != {}", a.cols,
-                                  b.rows));
+    return make_error(
+        ErrorKind::DimensionMismatch,
+        fmt::format("Çarpma için A.sütun == B.satır olmalı: {} != {}", a.cols, b.rows));
   }
+  if (Status s = check_derived_size(a.rows, b.cols); !s) return std::move(s).error();
   Matrix2D c = zero_matrix(a.rows, b.cols);
   for (std::size_t i = 0; i < a.rows; ++i) {
     std::vector<double>& out = c.data[i];
@@ -276,8 +287,7 @@ Result<Matrix2D> inverse(const Matrix2D& a) {
   }
   Matrix2D inv = zero_matrix(n, n);
   for (std::size_t i = 0; i < n; ++i) {
-    std::copy(aug[i].begin() + static_cast<std::ptrdiff_t>(n), aug[i].end(),
-              inv.data[i].begin());
+    std::copy(aug[i].begin() + static_cast<std::ptrdiff_t>(n), aug[i].end(), inv.data[i].begin());
   }
   return inv;
 }

@@ -22,6 +22,13 @@ struct Matrix2D {
 // rows and cols at least 1, `data` holding exactly rows rows of cols entries each.
 Status validate(const Matrix2D& a);
 
+// The most entries a matrix the engine builds beyond its inputs' sizes may hold (a product of
+// a column by a row, AᵀA of a wide matrix, the coefficients of n equations): 2^24, 128 MiB.
+inline constexpr std::size_t kMaxDerivedEntries = std::size_t{1} << 24;
+
+// Refuses a derived rows × cols matrix above kMaxDerivedEntries before it is allocated.
+Status check_derived_size(std::size_t rows, std::size_t cols);
+
 // Unchecked builders for sizes the caller already trusts.
 Matrix2D zero_matrix(std::size_t rows, std::size_t cols);
 Matrix2D identity(std::size_t n);

@@ -132,7 +132,8 @@ Result<IntegrationResponse> integrate(const IntegrationRequest& request) {
   const double a = request.a;
   const double b = request.b;
   if (a == b) {
-    return IntegrationResponse{0.0, request.method, 0, {}, "İntegral sınırları eşit (a = b); sonuç 0."};
+    return IntegrationResponse{
+        0.0, request.method, 0, {}, "İntegral sınırları eşit (a = b); sonuç 0."};
   }
 
   Result<RuleValue> t = trapezoid(*f, a, b, n);

@@ -31,15 +31,15 @@ double relative_pct(double step, double x) {
 
 // "{name} ile {n} iterasyonda kök x = {x:.8} bulundu (|f(x)| = {r:.2e})"
 std::string converged_summary(std::string_view name, std::uint64_t n, double x, double fx) {
-  return fmt::format("{} ile {} iterasyonda kök x = {} bulundu (|f(x)| = {})", name, n,
-                     fixed(x, 8), format_exponent_fixed(std::abs(fx), 2));
+  return fmt::format("{} ile {} iterasyonda kök x = {} bulundu (|f(x)| = {})", name, n, fixed(x, 8),
+                     format_exponent_fixed(std::abs(fx), 2));
 }
 
 RootFinderResponse single_root(double x, double fx, bool converged, std::uint64_t n,
                                std::uint64_t limit, std::vector<RootStep> steps,
                                std::string summary) {
-  return RootFinderResponse{x,     fx, converged ? n : limit, converged, std::move(steps),
-                            {x}, std::move(summary)};
+  return RootFinderResponse{
+      x, fx, converged ? n : limit, converged, std::move(steps), {x}, std::move(summary)};
 }
 
 Result<RootFinderResponse> newton(const UnivariateFunction& f, double a, const Settings& s) {
@@ -53,9 +53,9 @@ Result<RootFinderResponse> newton(const UnivariateFunction& f, double a, const S
     Result<double> d = numeric_derivative(f.parsed(), f.variable(), x, 1);
     if (!d) return std::move(d).error();
     if (std::abs(*d) < 1e-14) {
-      return make_error(ErrorKind::DivisionByZero,
-                        fmt::format("Newton-Raphson: f'({}) ~ 0 (sıfıra yakın türev, teğet yatay)",
-                                    fixed(x, 4)));
+      return make_error(
+          ErrorKind::DivisionByZero,
+          fmt::format("Newton-Raphson: f'({}) ~ 0 (sıfıra yakın türev, teğet yatay)", fixed(x, 4)));
     }
     const double x_new = x - *v / *d;
     const double step = std::abs(*v / *d);
@@ -111,10 +111,10 @@ Result<RootFinderResponse> secant(const UnivariateFunction& f, double a, std::op
       break;
     }
   }
-  std::string summary =
-      converged ? converged_summary("Secant", n, x2, f2)
-                : fmt::format("Secant {} adımda tam yakınsamadı. Yaklaşık kök x = {}", s.limit,
-                              fixed(x2, 8));
+  std::string summary = converged
+                            ? converged_summary("Secant", n, x2, f2)
+                            : fmt::format("Secant {} adımda tam yakınsamadı. Yaklaşık kök x = {}",
+                                          s.limit, fixed(x2, 8));
   return single_root(x2, f2, converged, n, s.limit, std::move(steps), std::move(summary));
 }
 
@@ -137,8 +137,8 @@ Result<Bracket> bracket(const UnivariateFunction& f, double a, double b, std::st
   return Bracket{*fa, *fb};
 }
 
-Result<RootFinderResponse> bisection(const UnivariateFunction& f, double a,
-                                     std::optional<double> b, const Settings& s) {
+Result<RootFinderResponse> bisection(const UnivariateFunction& f, double a, std::optional<double> b,
+                                     const Settings& s) {
   if (!b) {
     return make_error(ErrorKind::InvalidParameter,
                       "Kiriş/Yarıya Bölme (Bisection) yöntemi için b üst sınırı zorunludur");
@@ -314,8 +314,8 @@ Result<RootFinderResponse> scan(const UnivariateFunction& f, double a, std::opti
   out.f_at_root = out.steps.front().f_x;
   out.iterations_count = roots.size();
   out.converged = true;
-  out.summary = fmt::format("[{}, {}] aralığında toplam {} adet kök bulundu: x = [{}]",
-                            fixed(a, 2), fixed(b, 2), roots.size(), list);
+  out.summary = fmt::format("[{}, {}] aralığında toplam {} adet kök bulundu: x = [{}]", fixed(a, 2),
+                            fixed(b, 2), roots.size(), list);
   out.all_roots = std::move(roots);
   return out;
 }
@@ -323,8 +323,8 @@ Result<RootFinderResponse> scan(const UnivariateFunction& f, double a, std::opti
 }  // namespace
 
 Result<RootFinderResponse> find_root(const RootFinderRequest& request) {
-  Result<UnivariateFunction> f = UnivariateFunction::parse(
-      equation_as_expression(request.expression), request.variable);
+  Result<UnivariateFunction> f =
+      UnivariateFunction::parse(equation_as_expression(request.expression), request.variable);
   if (!f) return std::move(f).error();
   Settings s;
   if (request.tolerance) s.tolerance = std::max(*request.tolerance, 1e-15);

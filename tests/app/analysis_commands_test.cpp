@@ -29,14 +29,13 @@ json matrix(std::size_t rows, std::size_t cols, json data) {
 }
 
 TEST_F(AnalysisCommands, RootFindingRecordsEvenWithoutConvergence) {
-  const CommandReply reply = call("calculate_root_finding",
-                                  {{"req",
-                                    {{"expression", "x^2 + 1"},
-                                     {"variable", "x"},
-                                     {"method", "newton"},
-                                     {"a", 0.5},
-                                     {"b", nullptr},
-                                     {"max_iterations", 5}}}});
+  const CommandReply reply = call("calculate_root_finding", {{"req",
+                                                              {{"expression", "x^2 + 1"},
+                                                               {"variable", "x"},
+                                                               {"method", "newton"},
+                                                               {"a", 0.5},
+                                                               {"b", nullptr},
+                                                               {"max_iterations", 5}}}});
   ASSERT_TRUE(reply.ok) << reply.value;
   EXPECT_EQ(reply.value["converged"], false);
   EXPECT_EQ(reply.value["iterations_count"], 5);
@@ -46,10 +45,10 @@ TEST_F(AnalysisCommands, RootFindingRecordsEvenWithoutConvergence) {
 }
 
 TEST_F(AnalysisCommands, IntegrationAnswersInFieldOrderAndRecords) {
-  const CommandReply reply =
-      call("calculate_numerical_integration",
-           {{"req",
-             {{"expression", "x^2"}, {"variable", ""}, {"a", 0}, {"b", 3}, {"method", "trapezoid"}}}});
+  const CommandReply reply = call(
+      "calculate_numerical_integration",
+      {{"req",
+        {{"expression", "x^2"}, {"variable", ""}, {"a", 0}, {"b", 3}, {"method", "trapezoid"}}}});
   ASSERT_TRUE(reply.ok) << reply.value;
   EXPECT_NEAR(reply.value["value"].get<double>(), 9.0001125, 1e-12);
   EXPECT_EQ(reply.text().rfind(R"({"value":9.0001124)", 0), 0u) << reply.text();
@@ -58,8 +57,9 @@ TEST_F(AnalysisCommands, IntegrationAnswersInFieldOrderAndRecords) {
                               R"("value":)"),
             std::string::npos)
       << reply.text();
-  expect_last_history("Sayısal İntegral", "x^2", "Yamuk kuralı (200 aralık) ile ∫ [0.00, 3.00] = "
-                                                 "9.00011250");
+  expect_last_history("Sayısal İntegral", "x^2",
+                      "Yamuk kuralı (200 aralık) ile ∫ [0.00, 3.00] = "
+                      "9.00011250");
 }
 
 TEST_F(AnalysisCommands, EngineFailuresAnswerTheErrorTextAndRecordNothing) {
@@ -84,7 +84,8 @@ TEST_F(AnalysisCommands, EngineFailuresAnswerTheErrorTextAndRecordNothing) {
       {"matrix_operation",
        {{"op", "Inverse"}, {"req", {{"matrix_a", matrix(1, 1, {{0}})}}}},
        "Tekil / Ters Alınamaz Matris Hatası: Matris tekildir (determinant ~ 0), tersi alınamaz."},
-      {"matrix_cholesky", {{"matrix", matrix(2, 2, {{1, 2}, {2, 1}})}},
+      {"matrix_cholesky",
+       {{"matrix", matrix(2, 2, {{1, 2}, {2, 1}})}},
        "Tanım Kümesi Hatası: Matris pozitif tanımlı (positive definite) değil; Cholesky "
        "uygulanamaz."},
       {"matrix_solve_linear",
@@ -111,12 +112,14 @@ TEST_F(AnalysisCommands, DecodingFailuresNameThePathOfTheBadEntry) {
       call("matrix_operation",
            {{"op", "transpose"}, {"req", {{"matrix_a", matrix(2, 2, {{1, 2}, {3, "4"}})}}}});
   EXPECT_FALSE(bad_entry.ok);
-  EXPECT_EQ(bad_entry.value, "invalid args `req` for command `matrix_operation`: invalid type: "
-                             "string, expected a number at `matrix_a.data[1][1]`");
+  EXPECT_EQ(bad_entry.value,
+            "invalid args `req` for command `matrix_operation`: invalid type: "
+            "string, expected a number at `matrix_a.data[1][1]`");
   const CommandReply no_op =
       call("matrix_operation", {{"req", {{"matrix_a", matrix(1, 1, {{1}})}}}});
-  EXPECT_EQ(no_op.value, "invalid args `op` for command `matrix_operation`: missing required "
-                         "argument `op`");
+  EXPECT_EQ(no_op.value,
+            "invalid args `op` for command `matrix_operation`: missing required "
+            "argument `op`");
   EXPECT_EQ(history_size(), 0u);
 }
 
@@ -158,13 +161,13 @@ TEST_F(AnalysisCommands, FactorisationsAndLinearSolveAreNotRecorded) {
 }
 
 TEST_F(AnalysisCommands, EquationSystemRecordsEquationsAndMethodAsReceived) {
-  const CommandReply reply = call("solve_equation_system",
-                                  {{"req",
-                                    {{"equations", {"2*x + y = 5", "x - y = 1"}},
-                                     {"variables", {"x", "y"}},
-                                     {"initial_guesses", json::array()},
-                                     {"method", "Gauss_Jordan"},
-                                     {"tolerance", nullptr}}}});
+  const CommandReply reply =
+      call("solve_equation_system", {{"req",
+                                      {{"equations", {"2*x + y = 5", "x - y = 1"}},
+                                       {"variables", {"x", "y"}},
+                                       {"initial_guesses", json::array()},
+                                       {"method", "Gauss_Jordan"},
+                                       {"tolerance", nullptr}}}});
   ASSERT_TRUE(reply.ok) << reply.value;
   EXPECT_EQ(reply.value["extracted_matrix_a"], json::parse("[[2.0,1.0],[1.0,-1.0]]"));
   EXPECT_EQ(reply.value["diagonal_dominant"], true);
@@ -172,12 +175,12 @@ TEST_F(AnalysisCommands, EquationSystemRecordsEquationsAndMethodAsReceived) {
                       "GAUSS_JORDAN yöntemi ile 1 adımda çözüldü. Çözüm: [x = 2.000000, "
                       "y = 1.000000]");
 
-  const CommandReply newton = call("solve_equation_system",
-                                   {{"req",
-                                     {{"equations", {"x^2 + y^2 = 4", "x*y - 1 = 0"}},
-                                      {"variables", {"x", "y"}},
-                                      {"initial_guesses", {1.5, 0.5}},
-                                      {"method", "newton"}}}});
+  const CommandReply newton =
+      call("solve_equation_system", {{"req",
+                                      {{"equations", {"x^2 + y^2 = 4", "x*y - 1 = 0"}},
+                                       {"variables", {"x", "y"}},
+                                       {"initial_guesses", {1.5, 0.5}},
+                                       {"method", "newton"}}}});
   ASSERT_TRUE(newton.ok) << newton.value;
   EXPECT_TRUE(newton.value["extracted_matrix_a"].is_null());
   EXPECT_TRUE(newton.value["extracted_vector_b"].is_null());

@@ -23,14 +23,14 @@ using CommandEnvelope = norva::testing::AppFixture;
 
 TEST_F(CommandEnvelope, HoldsTheCommandsThatExistAndRejectsOthersByName) {
   const std::vector<std::string> names = table.names();
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
-            (std::set<std::string>{"evaluate_expression", "get_app_info", "get_diagnostics_report",
-                                   "open_log_directory", "get_app_config", "save_app_config",
-                                   "reset_app_config", "get_history", "clear_history",
-                                   "calculate_root_finding", "calculate_numerical_integration",
-                                   "matrix_operation", "matrix_lu", "matrix_qr", "matrix_cholesky",
-                                   "matrix_eigen", "matrix_svd", "matrix_solve_linear",
-                                   "solve_equation_system"}));
+  EXPECT_EQ(
+      std::set<std::string>(names.begin(), names.end()),
+      (std::set<std::string>{
+          "evaluate_expression", "get_app_info", "get_diagnostics_report", "open_log_directory",
+          "get_app_config", "save_app_config", "reset_app_config", "get_history", "clear_history",
+          "calculate_root_finding", "calculate_numerical_integration", "matrix_operation",
+          "matrix_lu", "matrix_qr", "matrix_cholesky", "matrix_eigen", "matrix_svd",
+          "matrix_solve_linear", "solve_equation_system"}));
   for (const char* name : {"matrix_LU", "Evaluate_Expression", ""}) {
     const CommandReply reply = table.invoke(name, json::object());
     EXPECT_FALSE(reply.ok);

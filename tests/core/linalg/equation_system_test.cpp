@@ -28,8 +28,7 @@ TEST(EquationSystem, GaussJordanExtractsTheLinearSystem) {
       solved(system({"2*x + y = 5", "x - y = 1"}, {" x ", "y"}, "gauss_jordan"));
   EXPECT_TRUE(out.converged);
   EXPECT_EQ(out.iterations, 1u);
-  EXPECT_EQ(out.extracted_matrix_a,
-            (std::vector<std::vector<double>>{{2, 1}, {1, -1}}));
+  EXPECT_EQ(out.extracted_matrix_a, (std::vector<std::vector<double>>{{2, 1}, {1, -1}}));
   EXPECT_EQ(out.extracted_vector_b, (std::vector<double>{5, 1}));
   EXPECT_EQ(out.diagonal_dominant, true);
   ASSERT_EQ(out.solutions.size(), 2u);
@@ -176,6 +175,16 @@ TEST(EquationSystem, FailuresInTheirOrder) {
     EXPECT_EQ(out.error().detail, c.detail);
   }
   EXPECT_EQ(solve_system(system({"x +", "y"}, {"x", "y"}, "lu")).error().kind, ErrorKind::Parse);
+}
+
+TEST(EquationSystem, TooManyEquationsAreRefusedBeforeTheMatrixIsBuilt) {
+  const std::vector<std::string> equations(4096, "x");
+  Result<SystemSolverResponse> out =
+      solve_system(system(equations, std::vector<std::string>(4096, "x"), "lu"));
+  ASSERT_FALSE(out.ok());
+  EXPECT_EQ(out.error().kind, ErrorKind::InvalidParameter);
+  EXPECT_EQ(out.error().detail,
+            "Sonuç matrisi çok büyük (4096x4097); en fazla 16777216 eleman desteklenir");
 }
 
 TEST(EquationSystem, HistoryInputJoinsTheEquationsAsReceived) {

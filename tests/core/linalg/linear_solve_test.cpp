@@ -46,11 +46,14 @@ TEST(LinearSolve, FailuresInTheirOrder) {
   };
   const char* singular = "Denklem sistemi tekil veya bağımlı (çözümsüz veya sonsuz çözüm)";
   const Case cases[] = {
-      {{Matrix2D{2, 2, {{1, 2}}}, {1, 2}}, ErrorKind::DimensionMismatch,
+      {{Matrix2D{2, 2, {{1, 2}}}, {1, 2}},
+       ErrorKind::DimensionMismatch,
        "Beklenen satır sayısı: 2, gerçek: 1"},
-      {{mat({{1, 2, 3}, {4, 5, 6}}), {}}, ErrorKind::DimensionMismatch,
+      {{mat({{1, 2, 3}, {4, 5, 6}}), {}},
+       ErrorKind::DimensionMismatch,
        "A matrisi kare olmalıdır (n x n)"},
-      {{mat({{1, 0}, {0, 1}}), {1, 2, 3}}, ErrorKind::DimensionMismatch,
+      {{mat({{1, 0}, {0, 1}}), {1, 2, 3}},
+       ErrorKind::DimensionMismatch,
        "b vektörü boyutu (3) ile A satır sayısı (2) eşleşmiyor"},
       {{mat({{1, 2}, {2, 4}}), {1, 2}}, ErrorKind::Singular, singular},
       {{mat({{1e-14}}), {1}}, ErrorKind::Singular, singular},

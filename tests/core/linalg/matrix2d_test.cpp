@@ -49,6 +49,17 @@ TEST(MatrixValidation, HugeDeclaredSizesAreRefusedWithoutAllocating) {
   EXPECT_EQ(rank(tall).error().kind, ErrorKind::DimensionMismatch);
 }
 
+TEST(MatrixValidation, DerivedMatricesAboveTheEntryLimitAreRefused) {
+  // A column times a row, or AᵀA of a wide row, would need far more memory than the inputs.
+  const std::size_t n = 4097;  // n * n just above 2^24
+  const Matrix2D row = zero_matrix(1, n);
+  const Matrix2D column = zero_matrix(n, 1);
+  const char* detail = "Sonuç matrisi çok büyük (4097x4097); en fazla 16777216 eleman desteklenir";
+  EXPECT_EQ(multiply(column, row).error().detail, detail);
+  EXPECT_EQ(norm_2(row).error().detail, detail);
+  EXPECT_EQ(multiply(row, column)->rows, 1u);  // a small product of the same inputs is fine
+}
+
 TEST(MatrixOperations, ElementwiseAndProducts) {
   const Matrix2D a = mat({{1, 2}, {3, 4}});
   const Matrix2D b = mat({{5, 6}, {7, 8}});
@@ -139,8 +150,7 @@ TEST(MatrixReduction, InverseAndSolveSatisfyTheirEquations) {
             "Katsayı matrisi kare olmalıdır");
   EXPECT_EQ(solve(mat({{1}}), mat({{1}, {2}}), false).error().detail,
             "Satır sayıları uyuşmuyor: 1 vs 2");
-  EXPECT_EQ(solve(mat({{1, 2}, {2, 4}}), mat({{1}, {2}}), false).error().kind,
-            ErrorKind::Singular);
+  EXPECT_EQ(solve(mat({{1, 2}, {2, 4}}), mat({{1}, {2}}), false).error().kind, ErrorKind::Singular);
 }
 
 TEST(MatrixLatex, FormatsWholeAndFractionalEntries) {

@@ -71,10 +71,10 @@ TEST(MatrixOperation, MissingBIsReportedBeforeAIsValidated) {
     const char* op;
     const char* detail;
   };
-  for (const Case c : {Case{"add", "B matrisi gereklidir"},
-                       Case{"hadamard_div", "B matrisi gereklidir"},
-                       Case{"solve_ax_b", "B sağ taraf matrisi gereklidir"},
-                       Case{"solve_atx_b", "B sağ taraf matrisi gereklidir"}}) {
+  for (const Case c :
+       {Case{"add", "B matrisi gereklidir"}, Case{"hadamard_div", "B matrisi gereklidir"},
+        Case{"solve_ax_b", "B sağ taraf matrisi gereklidir"},
+        Case{"solve_atx_b", "B sağ taraf matrisi gereklidir"}}) {
     Result<MatrixOpResponse> out = matrix_operation(c.op, with(malformed));
     ASSERT_FALSE(out.ok());
     EXPECT_EQ(out.error().kind, ErrorKind::InvalidParameter);
@@ -120,8 +120,7 @@ TEST(MatrixProperties, NonSquareSingularAndIndefinite) {
 }
 
 TEST(MatrixOperation, HistoryInputShowsTheOperationAsReceived) {
-  EXPECT_EQ(matrix_operation_history_input("Transpose", with(mat({{1, 2, 3}}))),
-            "Transpose (1x3)");
+  EXPECT_EQ(matrix_operation_history_input("Transpose", with(mat({{1, 2, 3}}))), "Transpose (1x3)");
 }
 
 }  // namespace

@@ -22,15 +22,15 @@ inline Matrix2D mat(std::initializer_list<std::initializer_list<double>> rows) {
 inline ::testing::AssertionResult near(const Matrix2D& actual, const Matrix2D& expected,
                                        double tolerance) {
   if (actual.rows != expected.rows || actual.cols != expected.cols) {
-    return ::testing::AssertionFailure() << "shape " << actual.rows << "x" << actual.cols
-                                         << " vs " << expected.rows << "x" << expected.cols;
+    return ::testing::AssertionFailure() << "shape " << actual.rows << "x" << actual.cols << " vs "
+                                         << expected.rows << "x" << expected.cols;
   }
   for (std::size_t i = 0; i < actual.rows; ++i) {
     for (std::size_t j = 0; j < actual.cols; ++j) {
       if (!(std::abs(actual.data[i][j] - expected.data[i][j]) <= tolerance)) {
-        return ::testing::AssertionFailure() << "entry (" << i << "," << j
-                                             << "): " << actual.data[i][j] << " vs "
-                                             << expected.data[i][j];
+        return ::testing::AssertionFailure()
+               << "entry (" << i << "," << j << "): " << actual.data[i][j] << " vs "
+               << expected.data[i][j];
       }
     }
   }

@@ -66,8 +66,11 @@ TEST(Integration, IntervalCountsAreRoundedAndClamped) {
     const char* method;
     std::uint64_t used;
   };
-  const Case cases[] = {{7, "simpson13", 8},  {7, "simpson38", 9},       {1, "trapezoid", 6},
-                        {1, "gauss", 5},      {1000000, "trapezoid", 100000},
+  const Case cases[] = {{7, "simpson13", 8},
+                        {7, "simpson38", 9},
+                        {1, "trapezoid", 6},
+                        {1, "gauss", 5},
+                        {1000000, "trapezoid", 100000},
                         {1000000, "gauss", 2500}};
   for (const Case& c : cases) {
     Result<IntegrationResponse> out = integrate(request("x", 0, 1, c.method, c.requested));
@@ -105,8 +108,9 @@ TEST(Integration, FailuresEndTheCommand) {
   Result<IntegrationResponse> unknown = integrate(request("x", 0, 1, "romberg"));
   ASSERT_FALSE(unknown.ok());
   EXPECT_EQ(unknown.error().kind, ErrorKind::InvalidParameter);
-  EXPECT_EQ(unknown.error().detail, "Desteklenmeyen integral yöntemi: 'romberg'. ('trapezoid', "
-                                    "'simpson13', 'simpson38', 'gauss' seçin)");
+  EXPECT_EQ(unknown.error().detail,
+            "Desteklenmeyen integral yöntemi: 'romberg'. ('trapezoid', "
+            "'simpson13', 'simpson38', 'gauss' seçin)");
 
   EXPECT_EQ(integrate(request("x +", 0, 1, "gauss")).error().kind, ErrorKind::Parse);
 }

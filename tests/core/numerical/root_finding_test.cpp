@@ -12,7 +12,7 @@ namespace {
 RootFinderRequest request(std::string expression, std::string method, double a,
                           std::optional<double> b = std::nullopt) {
   return RootFinderRequest{std::move(expression), std::string("x"), std::move(method), a, b,
-                           std::nullopt, std::nullopt};
+                           std::nullopt,          std::nullopt};
 }
 
 RootFinderResponse solved(const RootFinderRequest& r) {
@@ -36,8 +36,9 @@ TEST(RootFinding, NewtonConvergesOnCosMinusXInFourIterations) {
   ASSERT_EQ(out.steps.size(), 4u);
   EXPECT_NEAR(out.root, 0.7390851332151607, 1e-15);
   EXPECT_EQ(out.all_roots, std::vector<double>{out.root});
-  EXPECT_EQ(out.summary, "Newton-Raphson ile 4 iterasyonda kök x = 0.73908513 bulundu "
-                         "(|f(x)| = 0.00e0)");
+  EXPECT_EQ(out.summary,
+            "Newton-Raphson ile 4 iterasyonda kök x = 0.73908513 bulundu "
+            "(|f(x)| = 0.00e0)");
   // Each step records the new estimate and the value there.
   EXPECT_NEAR(out.steps[0].x, 0.7503638678, 1e-9);
   EXPECT_NEAR(out.steps[0].f_x, std::cos(out.steps[0].x) - out.steps[0].x, 1e-15);
@@ -76,8 +77,9 @@ TEST(RootFinding, BisectionStopsOnTheValueTest) {
   const RootFinderResponse out = solved(request("x^2 - 2", "bisection", 0, 2));
   EXPECT_TRUE(out.converged);
   EXPECT_EQ(out.iterations_count, 24u);
-  EXPECT_EQ(out.summary, "Bisection ile 24 iterasyonda kök x = 1.41421354 bulundu "
-                         "(|f(x)| = 6.85e-8)");
+  EXPECT_EQ(out.summary,
+            "Bisection ile 24 iterasyonda kök x = 1.41421354 bulundu "
+            "(|f(x)| = 6.85e-8)");
   EXPECT_EQ(out.steps.front().rel_error_pct, 100.0);
 }
 
@@ -159,8 +161,9 @@ TEST(RootFinding, ScanListsEveryRootOfSineInOrder) {
   EXPECT_EQ(out.root, out.all_roots.front());
   EXPECT_EQ(out.iterations_count, 7u);
   EXPECT_TRUE(out.converged);
-  EXPECT_EQ(out.summary, "[-10.00, 10.00] aralığında toplam 7 adet kök bulundu: x = [-9.424778, "
-                         "-6.283185, -3.141593, 0.000000, 3.141593, 6.283185, 9.424778]");
+  EXPECT_EQ(out.summary,
+            "[-10.00, 10.00] aralığında toplam 7 adet kök bulundu: x = [-9.424778, "
+            "-6.283185, -3.141593, 0.000000, 3.141593, 6.283185, 9.424778]");
 }
 
 TEST(RootFinding, ScanSkipsPointsWhereTheFunctionIsUndefined) {
