@@ -48,4 +48,9 @@ Result<EigenDecomposition> eigen(const Matrix2D& a);
 // Through the eigen-decomposition of AᵀA.
 Result<SvdDecomposition> svd(const Matrix2D& a);
 
+// From the singular values: the largest (starting from 0), and the ratio of the largest to
+// the smallest, infinite when the smallest is at most 1e-14.
+double largest_singular_value(const std::vector<double>& singular_values);
+double condition_from_singular_values(const std::vector<double>& singular_values);
+
 }  // namespace norva::core

@@ -117,11 +117,6 @@ const std::vector<Operation>& operations() {
   return table;
 }
 
-std::optional<double> finite_or_none(Result<double> v) {
-  if (!v || !std::isfinite(*v)) return std::nullopt;
-  return *v;
-}
-
 }  // namespace
 
 Result<MatrixProperties> matrix_properties(const Matrix2D& a) {
@@ -140,9 +135,14 @@ Result<MatrixProperties> matrix_properties(const Matrix2D& a) {
   p.norm_1 = *norm_1(a);
   p.norm_inf = *norm_inf(a);
   p.norm_frobenius = *norm_frobenius(a);
-  Result<double> two = norm_2(a);
-  p.norm_2 = two ? *two : p.norm_frobenius;
-  p.condition_number = finite_or_none(condition_number(a));
+  // One SVD serves both the 2-norm and the condition number.
+  if (Result<SvdDecomposition> f = svd(a)) {
+    p.norm_2 = largest_singular_value(f->singular_values);
+    const double condition = condition_from_singular_values(f->singular_values);
+    if (std::isfinite(condition)) p.condition_number = condition;
+  } else {
+    p.norm_2 = p.norm_frobenius;
+  }
   Result<Matrix2D> reduced = rref(a);
   if (!reduced) return std::move(reduced).error();
   p.rref = std::move(*reduced);

@@ -19,27 +19,33 @@ Result<double> determinant(const Matrix2D& a) {
   return f->det;
 }
 
-Result<double> norm_2(const Matrix2D& a) {
-  Result<SvdDecomposition> f = svd(a);
-  if (!f) return std::move(f).error();
+double largest_singular_value(const std::vector<double>& singular_values) {
   double largest = 0.0;
-  for (double s : f->singular_values) {
+  for (double s : singular_values) {
     if (s > largest) largest = s;
   }
   return largest;
 }
 
-Result<double> condition_number(const Matrix2D& a) {
-  Result<SvdDecomposition> f = svd(a);
-  if (!f) return std::move(f).error();
-  double largest = 0.0;
+double condition_from_singular_values(const std::vector<double>& singular_values) {
   double smallest = std::numeric_limits<double>::infinity();
-  for (double s : f->singular_values) {
-    if (s > largest) largest = s;
+  for (double s : singular_values) {
     if (s < smallest) smallest = s;
   }
   if (smallest <= 1e-14) return std::numeric_limits<double>::infinity();
-  return largest / smallest;
+  return largest_singular_value(singular_values) / smallest;
+}
+
+Result<double> norm_2(const Matrix2D& a) {
+  Result<SvdDecomposition> f = svd(a);
+  if (!f) return std::move(f).error();
+  return largest_singular_value(f->singular_values);
+}
+
+Result<double> condition_number(const Matrix2D& a) {
+  Result<SvdDecomposition> f = svd(a);
+  if (!f) return std::move(f).error();
+  return condition_from_singular_values(f->singular_values);
 }
 
 }  // namespace norva::core
