@@ -26,7 +26,9 @@ TEST_F(CommandEnvelope, HoldsTheCommandsThatExistAndRejectsOthersByName) {
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
             (std::set<std::string>{"evaluate_expression", "get_app_info", "get_diagnostics_report",
                                    "open_log_directory", "get_app_config", "save_app_config",
-                                   "reset_app_config", "get_history", "clear_history"}));
+                                   "reset_app_config", "get_history", "clear_history",
+                                   "solve_single_ode", "solve_system_ode", "solve_pde_heat",
+                                   "solve_pde_wave", "solve_pde_reaction_diffusion"}));
   for (const char* name : {"matrix_lu", "Evaluate_Expression", ""}) {
     const CommandReply reply = table.invoke(name, json::object());
     EXPECT_FALSE(reply.ok);
