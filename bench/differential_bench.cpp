@@ -122,7 +122,8 @@ void BM_Heat_Native(benchmark::State& state) {
   setup.number = request.alpha * dt / (dx * dx);
   for (auto _ : state) {
     std::vector<double> u(250);
-    for (std::size_t i = 0; i < u.size(); ++i) u[i] = std::sin(M_PI * (static_cast<double>(i) * dx));
+    for (std::size_t i = 0; i < u.size(); ++i)
+      u[i] = std::sin(M_PI * (static_cast<double>(i) * dx));
     u.front() = u.back() = 0.0;
     PdeSnapshots snapshots = run_heat_scheme(setup, std::move(u));
     benchmark::DoNotOptimize(snapshots.profiles.data());
@@ -186,8 +187,14 @@ BENCHMARK(BM_Lorenz_Native)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Heat_Formula)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Heat_Native)->Unit(benchmark::kMillisecond);
 // The interface's default request, then a 200-point, 10000-step run.
-BENCHMARK(BM_ReactionDiffusion_Formula)->Args({50, 250})->Args({200, 10000})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReactionDiffusion_Native)->Args({50, 250})->Args({200, 10000})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReactionDiffusion_Formula)
+    ->Args({50, 250})
+    ->Args({200, 10000})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReactionDiffusion_Native)
+    ->Args({50, 250})
+    ->Args({200, 10000})
+    ->Unit(benchmark::kMillisecond);
 
 // Console output as usual, plus the CPU-time ratio of each formula run over its twin (CPU
 // time, as wall time suffers more from other load on the machine).

@@ -26,8 +26,8 @@ void register_differential_commands(CommandRegistry& registry) {
   registry.add("solve_pde_reaction_diffusion", {"req"}, solve_pde_reaction_diffusion)
       .records_history([](const PdeReactionDiffusionRequest& request,
                           const PdeReactionDiffusionResponse& response) {
-        return HistoryEntry{kReactionDiffusionCategory,
-                            reaction_diffusion_history_input(request), response.summary};
+        return HistoryEntry{kReactionDiffusionCategory, reaction_diffusion_history_input(request),
+                            response.summary};
       });
 }
 

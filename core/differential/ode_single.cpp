@@ -63,10 +63,10 @@ Result<OdeSingleResponse> solve_single_ode(const OdeSingleRequest& request) {
   response.points = std::move(*points);
   response.elapsed_ms = clock.elapsed_ms();
   const OdePoint& last = response.points.back();
-  response.summary = fmt::format(
-      "{} yöntemi ile {} adımda çözüldü. Başlangıç: y({}) = {}, Bitiş: y({}) = {}",
-      to_upper_full(method), response.points.size() - 1, format_fixed(t0, 2),
-      format_fixed(request.y0, 4), format_fixed(last.t, 2), format_fixed(last.y, 6));
+  response.summary =
+      fmt::format("{} yöntemi ile {} adımda çözüldü. Başlangıç: y({}) = {}, Bitiş: y({}) = {}",
+                  to_upper_full(method), response.points.size() - 1, format_fixed(t0, 2),
+                  format_fixed(request.y0, 4), format_fixed(last.t, 2), format_fixed(last.y, 6));
   return response;
 }
 

@@ -25,10 +25,10 @@ OdeMethod ode_method_from_keyword(std::string_view keyword);
 // F(t, s): writes the derivative of every component into `out`, or returns the first
 // evaluation error.
 template <class F>
-concept OdeRightHandSide =
-    requires(F& f, double t, std::span<const double> s, std::span<double> out) {
-      { f(t, s, out) } -> std::same_as<Status>;
-    };
+concept OdeRightHandSide = requires(F& f, double t, std::span<const double> s,
+                                    std::span<double> out) {
+  { f(t, s, out) } -> std::same_as<Status>;
+};
 
 class OdeStepper {
  public:

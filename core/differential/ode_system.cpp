@@ -35,9 +35,10 @@ Result<SystemDefinition> system_definition(const OdeSystemRequest& request) {
     }
     return SystemDefinition{*request.equations, *request.var_names, *request.initial_values};
   }
-  return SystemDefinition{{request.expr_f, request.expr_g},
-                          {name_or_default(request.var_x, "x"), name_or_default(request.var_y, "y")},
-                          {request.x0, request.y0}};
+  return SystemDefinition{
+      {request.expr_f, request.expr_g},
+      {name_or_default(request.var_x, "x"), name_or_default(request.var_y, "y")},
+      {request.x0, request.y0}};
 }
 
 }  // namespace
@@ -82,8 +83,7 @@ Result<OdeSystemResponse> solve_system_ode(const OdeSystemRequest& request) {
   setup.h = h;
   setup.steps = n;
   setup.px = static_cast<std::size_t>(std::min(request.phase_x_idx.value_or(0), last));
-  setup.py = static_cast<std::size_t>(
-      std::min(request.phase_y_idx.value_or(d >= 2 ? 1 : 0), last));
+  setup.py = static_cast<std::size_t>(std::min(request.phase_y_idx.value_or(d >= 2 ? 1 : 0), last));
 
   std::vector<const Expr*> roots;
   for (const ParsedExpression& equation : parsed) roots.push_back(&equation.root);
@@ -93,10 +93,10 @@ Result<OdeSystemResponse> solve_system_ode(const OdeSystemRequest& request) {
 
   response->var_names = std::move(system->names);
   response->elapsed_ms = clock.elapsed_ms();
-  response->summary = fmt::format(
-      "{} Boyutlu ODE Sistemi ({}): {} yörünge noktası, {} faz oku oluşturuldu.", d,
-      to_upper_full(to_lower_full(request.method.value_or("rk4"))), response->trajectory.size(),
-      response->vector_field.size());
+  response->summary =
+      fmt::format("{} Boyutlu ODE Sistemi ({}): {} yörünge noktası, {} faz oku oluşturuldu.", d,
+                  to_upper_full(to_lower_full(request.method.value_or("rk4"))),
+                  response->trajectory.size(), response->vector_field.size());
   return response;
 }
 

@@ -17,8 +17,8 @@ struct PdeHeatRequest {
   double length = 0.0;          // <= 0 means 1
   std::uint64_t nx = 0;         // clamped to [10, 250]
   double t_max = 0.0;
-  std::uint64_t nt = 0;                   // clamped to [20, 20000]
-  std::string method = "ftcs";            // "cn"/"crank_nicolson", "upwind"/"advection"
+  std::uint64_t nt = 0;                     // clamped to [20, 20000]
+  std::string method = "ftcs";              // "cn"/"crank_nicolson", "upwind"/"advection"
   std::string boundary_type = "dirichlet";  // or "neumann", "periodic"
   double bc_left = 0.0;
   double bc_right = 0.0;

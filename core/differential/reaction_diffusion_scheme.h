@@ -55,10 +55,8 @@ ReactionDiffusionSnapshots run_reaction_diffusion(const ReactionDiffusionSetup& 
       for (std::size_t i = 1; i + 1 < n; ++i) {
         double f = 0.0, g = 0.0;
         reaction(t, xs[i], u[i], v[i], f, g);
-        u_next[i] =
-            clamp(u[i] + setup.ru * (u[i - 1] - 2 * u[i] + u[i + 1]) + setup.delta * f);
-        v_next[i] =
-            clamp(v[i] + setup.rv * (v[i - 1] - 2 * v[i] + v[i + 1]) + setup.delta * g);
+        u_next[i] = clamp(u[i] + setup.ru * (u[i - 1] - 2 * u[i] + u[i + 1]) + setup.delta * f);
+        v_next[i] = clamp(v[i] + setup.rv * (v[i - 1] - 2 * v[i] + v[i + 1]) + setup.delta * g);
       }
       const std::size_t last = n - 1;
       switch (setup.boundary) {

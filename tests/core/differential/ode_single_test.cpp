@@ -37,8 +37,8 @@ TEST(SingleOde, OneStepOfEachMethodFollowsItsFormula) {
     const char* method;
     double y;
   };
-  const double rk4_half = 1 + 0.25 + 0.25 * 0.25 / 2 + 0.25 * 0.25 * 0.25 / 6 +
-                          0.25 * 0.25 * 0.25 * 0.25 / 24;
+  const double rk4_half =
+      1 + 0.25 + 0.25 * 0.25 / 2 + 0.25 * 0.25 * 0.25 / 6 + 0.25 * 0.25 * 0.25 * 0.25 / 24;
   const double rk8 = rk4_half * rk4_half + (rk4_half * rk4_half - 1.6484375) / 15;
   const Case cases[] = {{"EULER", 1.5}, {"Heun", 1.625}, {"rk4", 1.6484375}, {"rK8", rk8}};
   for (const Case& c : cases) {
@@ -78,8 +78,8 @@ TEST(SingleOde, SummaryShowsTheMethodTextUpperCased) {
     const char* method;
     const char* prefix;
   };
-  const Case cases[] = {{"rk8", "RK8 yöntemi"}, {"", " yöntemi"}, {"foo", "FOO yöntemi"},
-                        {"Heun", "HEUN yöntemi"}};
+  const Case cases[] = {
+      {"rk8", "RK8 yöntemi"}, {"", " yöntemi"}, {"foo", "FOO yöntemi"}, {"Heun", "HEUN yöntemi"}};
   for (const Case& c : cases) {
     const auto result = solve_single_ode(request("y", 0, 1, 1, 0.5, c.method));
     ASSERT_TRUE(result);
@@ -137,8 +137,7 @@ TEST(SingleOde, ChecksRunInOrder) {
   const EngineError step{ErrorKind::InvalidParameter, "Geçersiz adım boyutu (step_size)"};
   const Case cases[] = {
       // A parse failure comes before the interval check.
-      {request("y +", 1, 0, 0, 0.1),
-       {ErrorKind::Parse, "Beklenmeyen girdi sonu (ifade eksik)"}},
+      {request("y +", 1, 0, 0, 0.1), {ErrorKind::Parse, "Beklenmeyen girdi sonu (ifade eksik)"}},
       {request("y", 1, 0, 1, 0.1), interval},
       {request("y", 1, 0, 0, -1), interval},
       {request("y", 0, 0, 1, 0), step},

@@ -44,8 +44,9 @@ TEST(SystemOde, HarmonicOscillatorFollowsCosineAndSine) {
     EXPECT_EQ(result->multi_trajectory[k], (std::vector<double>{p.t, p.x, p.y}));
   }
   EXPECT_EQ(result->var_names, (std::vector<std::string>{"x", "y"}));
-  EXPECT_EQ(result->summary, "2 Boyutlu ODE Sistemi (RK4): 626 yörünge noktası, 196 faz oku "
-                             "oluşturuldu.");
+  EXPECT_EQ(result->summary,
+            "2 Boyutlu ODE Sistemi (RK4): 626 yörünge noktası, 196 faz oku "
+            "oluşturuldu.");
 }
 
 TEST(SystemOde, MethodsAreThoseOfTheSingleSolverPerComponent) {
@@ -54,7 +55,8 @@ TEST(SystemOde, MethodsAreThoseOfTheSingleSolverPerComponent) {
     const char* method;
     double x, y;
   };
-  const Case cases[] = {{"euler", 1.5, 2.0}, {"HEUN", 1.625, 2.5}, {"rk4", 1.6484375, 2.7083333333333335}};
+  const Case cases[] = {
+      {"euler", 1.5, 2.0}, {"HEUN", 1.625, 2.5}, {"rk4", 1.6484375, 2.7083333333333335}};
   for (const Case& c : cases) {
     OdeSystemRequest request = planar("x", "2*y", 1, 1, 0.5, 0.5);
     request.method = c.method;
@@ -125,7 +127,8 @@ TEST(SystemOde, ChecksRunInOrder) {
       {planar("x", "y", 0, 0, 100001, 1),
        {ErrorKind::InvalidParameter,
         "Hesaplanacak adım sayısı çok yüksek (100001), maksimum 100.000 adıma izin verilir"}},
-      {planar("x", "w", 0, 0, 1, 0.5), {ErrorKind::InvalidParameter, "Tanımlanmamış değişken: 'w'"}},
+      {planar("x", "w", 0, 0, 1, 0.5),
+       {ErrorKind::InvalidParameter, "Tanımlanmamış değişken: 'w'"}},
   };
   for (const Case& c : cases) {
     const auto result = solve_system_ode(c.request);

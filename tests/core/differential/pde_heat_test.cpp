@@ -118,7 +118,8 @@ TEST(PdeHeat, SnapshotsAreBoundedAndIncludeTheLastStep) {
     std::size_t profiles;
     std::uint64_t interval;
   };
-  const Case cases[] = {{20, 21, 1}, {600, 301, 2}, {1000, 251, 4}, {1001, 252, 4}, {20000, 251, 80}};
+  const Case cases[] = {
+      {20, 21, 1}, {600, 301, 2}, {1000, 251, 4}, {1001, 252, 4}, {20000, 251, 80}};
   for (const Case& c : cases) {
     PdeHeatRequest request = exact_grid(0.001);
     request.nt = c.nt;

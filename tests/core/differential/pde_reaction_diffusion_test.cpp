@@ -41,8 +41,8 @@ TEST(PdeReactionDiffusion, PureReactionTakesEulerStepsOfTheTerms) {
 }
 
 TEST(PdeReactionDiffusion, PureDiffusionDecaysLikeTheHeatEquation) {
-  PdeReactionDiffusionRequest request{"0", "0", "sin(pi*x)", "0", 1, 0, "dirichlet", 1, 0.1, 50,
-                                      200};
+  PdeReactionDiffusionRequest request{"0",         "0", "sin(pi*x)", "0", 1,  0,
+                                      "dirichlet", 1,   0.1,         50,  200};
   const auto result = solve_pde_reaction_diffusion(request);
   ASSERT_TRUE(result) << result.error().display();
   EXPECT_EQ(result->substeps_used, 4u);  // r_max = 1.2005

@@ -32,11 +32,10 @@ TEST(StepCount, TotalIsBoundedAtAMillionAndReportedSaturated) {
             make_error(ErrorKind::InvalidParameter,
                        "Kararlılık için gereken toplam alt-adım sayısı çok yüksek (1000020), en "
                        "fazla 1.000.000 alt-adıma izin verilir"));
-  EXPECT_EQ(check_total_substeps(std::numeric_limits<std::uint64_t>::max() / 2, 20000)
-                .error()
-                .detail,
-            "Kararlılık için gereken toplam alt-adım sayısı çok yüksek (18446744073709551615), en "
-            "fazla 1.000.000 alt-adıma izin verilir");
+  EXPECT_EQ(
+      check_total_substeps(std::numeric_limits<std::uint64_t>::max() / 2, 20000).error().detail,
+      "Kararlılık için gereken toplam alt-adım sayısı çok yüksek (18446744073709551615), en "
+      "fazla 1.000.000 alt-adıma izin verilir");
 }
 
 TEST(Tridiagonal, SolvesAndGuardsZeroPivots) {
