@@ -161,9 +161,12 @@ void BM_ReactionDiffusion_Native(benchmark::State& state) {
   setup.delta = setup.dt;
   setup.ru = 2e-5 * setup.delta / (dx * dx);
   setup.rv = 1e-5 * setup.delta / (dx * dx);
-  const auto reaction = [](double, double, double u, double v, double& f, double& g) {
-    f = -u * (v * v) + 0.03 * (1 - u);
-    g = u * (v * v) - (0.03 + 0.062) * v;
+  const auto reaction = [](double, std::span<const double>, std::span<const double> u,
+                           std::span<const double> v, std::span<double> f, std::span<double> g) {
+    for (std::size_t i = 0; i < u.size(); ++i) {
+      f[i] = -u[i] * (v[i] * v[i]) + 0.03 * (1 - u[i]);
+      g[i] = u[i] * (v[i] * v[i]) - (0.03 + 0.062) * v[i];
+    }
   };
   for (auto _ : state) {
     std::vector<double> xs(n), u(n), v(n);

@@ -14,7 +14,8 @@
 namespace norva::core {
 namespace {
 
-// F and G with the bindings t, x, u, v; 0 where a term cannot be evaluated.
+// F and G with the bindings t, x, u, v, evaluated over all interior points at once; 0
+// where a term cannot be evaluated.
 class ReactionTerms {
  public:
   ReactionTerms(const Expr& f, const Expr& g) {
@@ -23,17 +24,18 @@ class ReactionTerms {
     g_ = compile(g, names);
   }
 
-  void operator()(double t, double x, double u, double v, double& f, double& g) const {
-    const double slots[] = {t, x, u, v};
-    const Result<double> f_value = f_.evaluate(slots);
-    const Result<double> g_value = g_.evaluate(slots);
-    f = f_value ? *f_value : 0.0;
-    g = g_value ? *g_value : 0.0;
+  void operator()(double t, std::span<const double> x, std::span<const double> u,
+                  std::span<const double> v, std::span<double> f, std::span<double> g) {
+    times_.assign(x.size(), t);
+    const double* const columns[] = {times_.data(), x.data(), u.data(), v.data()};
+    f_.evaluate_columns(columns, x.size(), 0.0, f.data());
+    g_.evaluate_columns(columns, x.size(), 0.0, g.data());
   }
 
  private:
   CompiledExpression f_;
   CompiledExpression g_;
+  std::vector<double> times_;
 };
 
 }  // namespace

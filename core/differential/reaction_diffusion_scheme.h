@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/differential/pde_grid.h"
@@ -28,8 +29,9 @@ struct ReactionDiffusionSnapshots {
   std::vector<std::vector<double>> v;
 };
 
-// Reaction: a callable (t, x, u, v, f&, g&) -> void setting F and G at one point; it gives
-// 0 for a term that cannot be evaluated.
+// Reaction: a callable (t, x, u, v, f, g) -> void that sets F and G at every interior
+// point: x, u and v hold the interior points' values, f and g receive the terms. A term
+// that cannot be evaluated at a point is 0 there.
 template <class Reaction>
 ReactionDiffusionSnapshots run_reaction_diffusion(const ReactionDiffusionSetup& setup,
                                                   const std::vector<double>& xs,
@@ -49,14 +51,20 @@ ReactionDiffusionSnapshots run_reaction_diffusion(const ReactionDiffusionSetup& 
     return std::clamp(value, -kReactionDiffusionBound, kReactionDiffusionBound);
   };
   std::vector<double> u_next(n), v_next(n);
+  const std::size_t interior = n - 2;
+  std::vector<double> f(interior), g(interior);
+  const auto inner = [interior](const std::vector<double>& values) {
+    return std::span<const double>(values).subspan(1, interior);
+  };
   for (std::uint64_t k = 1; k <= setup.steps; ++k) {
     for (std::uint64_t s = 0; s < setup.substeps; ++s) {
       const double t = static_cast<double>(k - 1) * setup.dt + static_cast<double>(s) * setup.delta;
+      reaction(t, inner(xs), inner(u), inner(v), std::span<double>(f), std::span<double>(g));
       for (std::size_t i = 1; i + 1 < n; ++i) {
-        double f = 0.0, g = 0.0;
-        reaction(t, xs[i], u[i], v[i], f, g);
-        u_next[i] = clamp(u[i] + setup.ru * (u[i - 1] - 2 * u[i] + u[i + 1]) + setup.delta * f);
-        v_next[i] = clamp(v[i] + setup.rv * (v[i - 1] - 2 * v[i] + v[i + 1]) + setup.delta * g);
+        u_next[i] =
+            clamp(u[i] + setup.ru * (u[i - 1] - 2 * u[i] + u[i + 1]) + setup.delta * f[i - 1]);
+        v_next[i] =
+            clamp(v[i] + setup.rv * (v[i - 1] - 2 * v[i] + v[i + 1]) + setup.delta * g[i - 1]);
       }
       const std::size_t last = n - 1;
       switch (setup.boundary) {

@@ -376,4 +376,234 @@ Result<double> CompiledExpression::evaluate(std::span<const double> slot_values)
   return run<false>(slot_values, stack);
 }
 
+namespace {
+
+// The working state of one batch: a stack of columns of `count` values and, per point,
+// whether its evaluation has failed. A failed point goes on being computed with whatever
+// values it holds; only its flag matters from then on.
+class ColumnStack {
+ public:
+  ColumnStack(std::size_t depth, std::size_t count) : count_(count) {
+    // Typical batches (a few columns of a few hundred points) stay off the heap.
+    if (depth * count <= kInlineValues) {
+      values_ = inline_values_.data();
+    } else {
+      heap_values_.resize(depth * count);
+      values_ = heap_values_.data();
+    }
+    if (count <= kInlineFlags) {
+      failed_ = inline_flags_.data();
+    } else {
+      heap_flags_.resize(count);
+      failed_ = heap_flags_.data();
+    }
+    std::fill_n(failed_, count, std::uint8_t{0});
+  }
+
+  double* push() { return values_ + count_ * size_++; }
+  double* top() { return values_ + count_ * (size_ - 1); }
+  double* pop() {
+    --size_;
+    return values_ + count_ * size_;
+  }
+  std::uint8_t* failed() { return failed_; }
+  void fail_all() { std::fill_n(failed_, count_, std::uint8_t{1}); }
+
+ private:
+  static constexpr std::size_t kInlineValues = 2048;
+  static constexpr std::size_t kInlineFlags = 512;
+
+  std::size_t count_;
+  std::size_t size_ = 0;
+  double* values_ = nullptr;
+  std::uint8_t* failed_ = nullptr;
+  std::array<double, kInlineValues> inline_values_;
+  std::array<std::uint8_t, kInlineFlags> inline_flags_;
+  std::vector<double> heap_values_;
+  std::vector<std::uint8_t> heap_flags_;
+};
+
+enum class BatchOp { Add, Sub, Mul, Div, Mod, Pow };
+
+// a[i] = a[i] op b(i) over all points, flagging the points where the operator fails.
+template <BatchOp kOp, class Right>
+void apply_columns(double* a, Right b, std::uint8_t* failed, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const double right = b(i);
+    if constexpr (kOp == BatchOp::Add) {
+      a[i] = a[i] + right;
+    } else if constexpr (kOp == BatchOp::Sub) {
+      a[i] = a[i] - right;
+    } else if constexpr (kOp == BatchOp::Mul) {
+      a[i] = a[i] * right;
+    } else if constexpr (kOp == BatchOp::Div) {
+      failed[i] |= std::fabs(right) < kSmallestDivisor;
+      a[i] = a[i] / right;
+    } else if constexpr (kOp == BatchOp::Mod) {
+      failed[i] |= std::fabs(right) < kSmallestDivisor;
+      a[i] = std::fmod(a[i], right);
+    } else {
+      a[i] = std::pow(a[i], right);
+      failed[i] |= std::isnan(a[i]);
+    }
+  }
+}
+
+}  // namespace
+
+void CompiledExpression::evaluate_columns(std::span<const double* const> columns, std::size_t count,
+                                          double fallback, double* out) const {
+  if (count == 0) return;
+  ColumnStack stack(max_stack_, count);
+  std::uint8_t* failed = stack.failed();
+
+  // The right operand of the S forms and of Load: a given column, or one value for all
+  // points when the slot is unbound (a constant of that name, else a failure everywhere).
+  std::vector<double> unbound_column;
+  const auto slot_column = [&](const Instruction& instruction) -> const double* {
+    if (instruction.index < columns.size()) return columns[instruction.index];
+    Result<double> unbound = load_unbound(instruction);
+    if (!unbound) stack.fail_all();
+    unbound_column.assign(count, unbound ? *unbound : 0.0);
+    return unbound_column.data();
+  };
+  const auto batch_op = [](Op op) {
+    switch (op) {
+      case Op::Add:
+      case Op::AddC:
+      case Op::AddS:
+        return BatchOp::Add;
+      case Op::Sub:
+      case Op::SubC:
+      case Op::SubS:
+        return BatchOp::Sub;
+      case Op::Mul:
+      case Op::MulC:
+      case Op::MulS:
+        return BatchOp::Mul;
+      case Op::Div:
+      case Op::DivC:
+      case Op::DivS:
+        return BatchOp::Div;
+      case Op::Mod:
+      case Op::ModC:
+      case Op::ModS:
+        return BatchOp::Mod;
+      default:
+        return BatchOp::Pow;
+    }
+  };
+  const auto binary = [&](BatchOp op, const double* right) {
+    double* a = stack.top();
+    const auto column = [right](std::size_t i) { return right[i]; };
+    switch (op) {
+      case BatchOp::Add:
+        return apply_columns<BatchOp::Add>(a, column, failed, count);
+      case BatchOp::Sub:
+        return apply_columns<BatchOp::Sub>(a, column, failed, count);
+      case BatchOp::Mul:
+        return apply_columns<BatchOp::Mul>(a, column, failed, count);
+      case BatchOp::Div:
+        return apply_columns<BatchOp::Div>(a, column, failed, count);
+      case BatchOp::Mod:
+        return apply_columns<BatchOp::Mod>(a, column, failed, count);
+      case BatchOp::Pow:
+        return apply_columns<BatchOp::Pow>(a, column, failed, count);
+    }
+  };
+  const auto binary_constant = [&](BatchOp op, double right) {
+    double* a = stack.top();
+    const auto constant = [right](std::size_t) { return right; };
+    switch (op) {
+      case BatchOp::Add:
+        return apply_columns<BatchOp::Add>(a, constant, failed, count);
+      case BatchOp::Sub:
+        return apply_columns<BatchOp::Sub>(a, constant, failed, count);
+      case BatchOp::Mul:
+        return apply_columns<BatchOp::Mul>(a, constant, failed, count);
+      case BatchOp::Div:
+        return apply_columns<BatchOp::Div>(a, constant, failed, count);
+      case BatchOp::Mod:
+        return apply_columns<BatchOp::Mod>(a, constant, failed, count);
+      case BatchOp::Pow:
+        return apply_columns<BatchOp::Pow>(a, constant, failed, count);
+    }
+  };
+
+  for (const Instruction& instruction : code_) {
+    switch (instruction.op) {
+      case Op::Const:
+        std::fill_n(stack.push(), count, instruction.value);
+        break;
+      case Op::Load: {
+        const double* column = slot_column(instruction);
+        std::copy_n(column, count, stack.push());
+        break;
+      }
+      case Op::Undefined:
+        stack.fail_all();
+        std::fill_n(stack.push(), count, 0.0);
+        break;
+      case Op::Neg: {
+        double* a = stack.top();
+        for (std::size_t i = 0; i < count; ++i) a[i] = -a[i];
+        break;
+      }
+      case Op::Add:
+      case Op::Sub:
+      case Op::Mul:
+      case Op::Div:
+      case Op::Mod:
+      case Op::Pow:
+        binary(batch_op(instruction.op), stack.pop());
+        break;
+      case Op::AddC:
+      case Op::SubC:
+      case Op::MulC:
+      case Op::DivC:
+      case Op::ModC:
+      case Op::PowC:
+        binary_constant(batch_op(instruction.op), instruction.value);
+        break;
+      case Op::AddS:
+      case Op::SubS:
+      case Op::MulS:
+      case Op::DivS:
+      case Op::ModS:
+      case Op::PowS:
+        binary(batch_op(instruction.op), slot_column(instruction));
+        break;
+      case Op::Square: {
+        double* a = stack.top();
+        for (std::size_t i = 0; i < count; ++i) {
+          a[i] = a[i] * a[i];
+          failed[i] |= std::isnan(a[i]);
+        }
+        break;
+      }
+      case Op::Call: {
+        const std::size_t arguments = instruction.index;
+        for (std::size_t extra = 2; extra < arguments; ++extra) stack.pop();
+        const double* second = arguments > 1 ? stack.pop() : nullptr;
+        double* first = arguments > 0 ? stack.top() : stack.push();
+        for (std::size_t i = 0; i < count; ++i) {
+          double x = arguments > 0 ? first[i] : 0.0;
+          if (arguments == 1 && try_inline_function(instruction.function, x)) {
+            first[i] = x;
+            continue;
+          }
+          const Result<double> r =
+              apply_function(instruction.function, names_[instruction.name], arguments, x,
+                             second != nullptr ? second[i] : 0.0);
+          failed[i] |= !r;
+          first[i] = r ? *r : 0.0;
+        }
+        break;
+      }
+    }
+  }
+  const double* result = stack.top();
+  for (std::size_t i = 0; i < count; ++i) out[i] = failed[i] ? fallback : result[i];
+}
+
 }  // namespace norva::core

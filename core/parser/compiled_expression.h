@@ -38,6 +38,13 @@ class CompiledExpression {
 
   std::size_t slot_count() const { return slot_count_; }
 
+  // Evaluates at `count` points at once: columns[j][i] is the value of slot j at point i
+  // (slots beyond columns.size() count as unbound). out[i] gets the value at point i, or
+  // `fallback` where evaluate() fails there. Each instruction runs once over all points, so
+  // the dispatch is paid once per batch instead of once per point.
+  void evaluate_columns(std::span<const double* const> columns, std::size_t count,
+                        double fallback, double* out) const;
+
  private:
   friend class ExpressionCompiler;
 
