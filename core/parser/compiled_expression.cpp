@@ -233,7 +233,11 @@ inline bool try_inline_function(FunctionCode function, double& x) {
 
 template <bool kAllSlotsGiven>
 Result<double> CompiledExpression::run(std::span<const double> slot_values, double* stack) const {
-  double* top = stack;  // one past the topmost value
+  // The topmost value lives in `acc`, the ones below it in stack[1] up to top[-1]: most
+  // instructions then work on a register instead of a round trip through memory. (The
+  // first push spills the unused initial acc into stack[0].)
+  double acc = 0.0;
+  double* top = stack;
   double right = 0.0;
 
 // Reads slot `index` into `right`; only a slot without a value can fail.
@@ -249,64 +253,70 @@ Result<double> CompiledExpression::run(std::span<const double> slot_values, doub
   }
 #define NORVA_DIVIDE()                                                      \
   if (std::fabs(right) < kSmallestDivisor) return division_by_zero_error(); \
-  top[-1] = top[-1] / right;                                                \
+  acc = acc / right;                                                        \
   continue
 #define NORVA_REMAINDER()                                                    \
   if (std::fabs(right) < kSmallestDivisor) return remainder_by_zero_error(); \
-  top[-1] = std::fmod(top[-1], right);                                       \
+  acc = std::fmod(acc, right);                                               \
   continue
-#define NORVA_POWER()                                              \
-  {                                                                \
-    const double r = std::pow(top[-1], right);                     \
-    if (std::isnan(r)) return invalid_power_error(top[-1], right); \
-    top[-1] = r;                                                   \
-  }                                                                \
+#define NORVA_POWER()                                          \
+  {                                                            \
+    const double r = std::pow(acc, right);                     \
+    if (std::isnan(r)) return invalid_power_error(acc, right); \
+    acc = r;                                                   \
+  }                                                            \
   continue
+// Stack forms: the right operand is acc, the left one comes back from memory into acc.
+#define NORVA_POP_OPERANDS() \
+  right = acc;               \
+  acc = *--top
 
   // One complete case per instruction keeps the dispatch to a single jump.
   for (const Instruction& instruction : code_) {
     switch (instruction.op) {
       case Op::Const:
-        *top++ = instruction.value;
+        *top++ = acc;
+        acc = instruction.value;
         continue;
       case Op::Load:
         NORVA_READ_SLOT();
-        *top++ = right;
+        *top++ = acc;
+        acc = right;
         continue;
       case Op::Undefined:
         return undefined_variable_error(names_[instruction.name]);
       case Op::Neg:
-        top[-1] = -top[-1];
+        acc = -acc;
         continue;
       case Op::Add:
-        --top;
-        top[-1] = top[-1] + top[0];
+        NORVA_POP_OPERANDS();
+        acc = acc + right;
         continue;
       case Op::Sub:
-        --top;
-        top[-1] = top[-1] - top[0];
+        NORVA_POP_OPERANDS();
+        acc = acc - right;
         continue;
       case Op::Mul:
-        --top;
-        top[-1] = top[-1] * top[0];
+        NORVA_POP_OPERANDS();
+        acc = acc * right;
         continue;
       case Op::Div:
-        right = *--top;
+        NORVA_POP_OPERANDS();
         NORVA_DIVIDE();
       case Op::Mod:
-        right = *--top;
+        NORVA_POP_OPERANDS();
         NORVA_REMAINDER();
       case Op::Pow:
-        right = *--top;
+        NORVA_POP_OPERANDS();
         NORVA_POWER();
       case Op::AddC:
-        top[-1] = top[-1] + instruction.value;
+        acc = acc + instruction.value;
         continue;
       case Op::SubC:
-        top[-1] = top[-1] - instruction.value;
+        acc = acc - instruction.value;
         continue;
       case Op::MulC:
-        top[-1] = top[-1] * instruction.value;
+        acc = acc * instruction.value;
         continue;
       case Op::DivC:
         right = instruction.value;
@@ -319,15 +329,15 @@ Result<double> CompiledExpression::run(std::span<const double> slot_values, doub
         NORVA_POWER();
       case Op::AddS:
         NORVA_READ_SLOT();
-        top[-1] = top[-1] + right;
+        acc = acc + right;
         continue;
       case Op::SubS:
         NORVA_READ_SLOT();
-        top[-1] = top[-1] - right;
+        acc = acc - right;
         continue;
       case Op::MulS:
         NORVA_READ_SLOT();
-        top[-1] = top[-1] * right;
+        acc = acc * right;
         continue;
       case Op::DivS:
         NORVA_READ_SLOT();
@@ -339,19 +349,21 @@ Result<double> CompiledExpression::run(std::span<const double> slot_values, doub
         NORVA_READ_SLOT();
         NORVA_POWER();
       case Op::Square: {
-        const double r = top[-1] * top[-1];
-        if (std::isnan(r)) return invalid_power_error(top[-1], 2.0);
-        top[-1] = r;
+        const double r = acc * acc;
+        if (std::isnan(r)) return invalid_power_error(acc, 2.0);
+        acc = r;
         continue;
       }
       case Op::Call: {
         const std::size_t count = instruction.index;
-        if (count == 1 && try_inline_function(instruction.function, top[-1])) continue;
+        if (count == 1 && try_inline_function(instruction.function, acc)) continue;
+        // Spill acc so that the arguments lie in memory in order, then push the result.
+        *top++ = acc;
         top -= count;
         Result<double> r = apply_function(instruction.function, names_[instruction.name], count,
                                           count > 0 ? top[0] : 0.0, count > 1 ? top[1] : 0.0);
         if (!r) return r;
-        *top++ = *r;
+        acc = *r;
         continue;
       }
     }
@@ -360,20 +372,24 @@ Result<double> CompiledExpression::run(std::span<const double> slot_values, doub
 #undef NORVA_DIVIDE
 #undef NORVA_REMAINDER
 #undef NORVA_POWER
-  return stack[0];
+#undef NORVA_POP_OPERANDS
+  return acc;
 }
 
 Result<double> CompiledExpression::evaluate(std::span<const double> slot_values) const {
-  constexpr std::size_t kInlineStack = 64;
-  std::array<double, kInlineStack> inline_stack;
-  std::vector<double> large_stack;
-  double* stack = inline_stack.data();
-  if (max_stack_ > kInlineStack) {
-    large_stack.resize(max_stack_);
-    stack = large_stack.data();
-  }
-  if (slot_values.size() >= slot_count_) return run<true>(slot_values, stack);
-  return run<false>(slot_values, stack);
+  // The values below the topmost one, the spilled initial one, and a Call's spill.
+  const std::size_t needed = max_stack_ + 1;
+  if (needed > kInlineStack) return evaluate_deep(slot_values);
+  std::array<double, kInlineStack> stack;
+  if (slot_values.size() >= slot_count_) return run<true>(slot_values, stack.data());
+  return run<false>(slot_values, stack.data());
+}
+
+// Kept apart so that the common path carries no heap buffer.
+Result<double> CompiledExpression::evaluate_deep(std::span<const double> slot_values) const {
+  std::vector<double> stack(max_stack_ + 1);
+  if (slot_values.size() >= slot_count_) return run<true>(slot_values, stack.data());
+  return run<false>(slot_values, stack.data());
 }
 
 namespace {

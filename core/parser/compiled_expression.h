@@ -88,6 +88,9 @@ class CompiledExpression {
   template <bool kAllSlotsGiven>
   Result<double> run(std::span<const double> slot_values, double* stack) const;
   Result<double> load_unbound(const Instruction& instruction) const;
+  [[gnu::noinline]] Result<double> evaluate_deep(std::span<const double> slot_values) const;
+
+  static constexpr std::size_t kInlineStack = 64;
 
   std::vector<Instruction> code_;
   std::vector<std::string> names_;  // names as typed, for messages
