@@ -42,8 +42,8 @@ class CompiledExpression {
   // (slots beyond columns.size() count as unbound). out[i] gets the value at point i, or
   // `fallback` where evaluate() fails there. Each instruction runs once over all points, so
   // the dispatch is paid once per batch instead of once per point.
-  void evaluate_columns(std::span<const double* const> columns, std::size_t count,
-                        double fallback, double* out) const;
+  void evaluate_columns(std::span<const double* const> columns, std::size_t count, double fallback,
+                        double* out) const;
 
  private:
   friend class ExpressionCompiler;
