@@ -21,7 +21,7 @@ std::string whole(double value) {
   return format_fixed(value, 0);
 }
 
-// "(x + y)^n" term and ordered-selection texts shared by permutation and combination.
+// P(n, r) and C(n, r) together: the explanation of either quotes both.
 struct Selection {
   std::uint64_t n = 0;
   std::uint64_t r = 0;

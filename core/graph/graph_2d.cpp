@@ -21,14 +21,10 @@ constexpr std::uint64_t kMostSamples = 2500;
 constexpr double kAsymptoteJump = 20;
 constexpr double kViewLimit = 1000;
 
-bool starts_with(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
-
 // Removes the first of `prefixes` the text starts with; false when none does.
 bool strip_prefix(std::string_view& text, std::initializer_list<std::string_view> prefixes) {
   for (const std::string_view prefix : prefixes) {
-    if (starts_with(text, prefix)) {
+    if (text.starts_with(prefix)) {
       text = trim_white_space(text.substr(prefix.size()));
       return true;
     }
@@ -139,7 +135,7 @@ Result<Graph2DResponse> generate_2d_graph(const Graph2DRequest& request) {
   response.x_min = request.x_min;
   response.x_max = request.x_max;
   Range range;
-  // Built up front so the analysis can point at them.
+  // Owned here for the analysis below, which refers to them by pointer.
   std::vector<std::unique_ptr<CurveFunction>> functions;
   std::vector<AnalysedCurve> cartesian;
   for (CurveSpec& spec : *specs) {
