@@ -10,3 +10,7 @@ export { Panel } from "./Panel";
 export { KeyValueList, ResultCard, type Tone } from "./ResultCard";
 export { Screen } from "./Screen";
 export { SegmentedControl, Toolbar, type SegmentedOption } from "./Toolbar";
+export { BusyBar } from "./BusyBar";
+export { LatexView } from "./LatexView";
+export { MatrixGrid, formatCell } from "./MatrixGrid";
+export { SeriesChart, type ChartDash, type ChartMarker, type ChartSeries, type Range, type SeriesPoint } from "./SeriesChart";

@@ -1,0 +1,44 @@
+import katex from "katex";
+import { useMemo, useState } from "react";
+import { Button } from "./Button";
+import { SegmentedControl } from "./Toolbar";
+
+/**
+ * A LaTeX text shown rendered, with the raw text one click away. Rendered as MathML, which
+ * needs neither inline styles (refused by the page's security policy) nor extra fonts.
+ */
+export function LatexView({ latex, onCopy, label = "LaTeX" }: { latex: string; onCopy?: (text: string) => void; label?: string }) {
+  const [view, setView] = useState<"rendered" | "raw">("rendered");
+  const html = useMemo(() => {
+    try {
+      return katex.renderToString(latex, { output: "mathml", displayMode: true, throwOnError: false });
+    } catch {
+      return null;
+    }
+  }, [latex]);
+  return (
+    <div className="latex-view">
+      <div className="latex-view__bar">
+        <SegmentedControl
+          label={`${label} görünümü`}
+          value={view}
+          onChange={setView}
+          options={[
+            { value: "rendered", label: "Görsel" },
+            { value: "raw", label: "Ham Metin" },
+          ]}
+        />
+        {onCopy ? (
+          <Button variant="ghost" icon="copy" onClick={() => onCopy(latex)}>
+            Kopyala
+          </Button>
+        ) : null}
+      </div>
+      {view === "rendered" && html !== null ? (
+        <div className="latex-view__rendered" dangerouslySetInnerHTML={{ __html: html }} />
+      ) : (
+        <pre className="latex-view__raw mono">{latex}</pre>
+      )}
+    </div>
+  );
+}

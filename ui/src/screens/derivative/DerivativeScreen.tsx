@@ -1,0 +1,326 @@
+import { useEffect, useState } from "react";
+import {
+  BusyBar,
+  Button,
+  DataTable,
+  Field,
+  FormGrid,
+  IconButton,
+  KeyValueList,
+  MatrixGrid,
+  NumberInput,
+  Panel,
+  ResultCard,
+  Screen,
+  SegmentedControl,
+  Select,
+  SeriesChart,
+  TextInput,
+  Toolbar,
+  type ChartSeries,
+} from "../../components";
+import { invoke } from "../../lib/invoke";
+import { useBusy } from "../../lib/useBusy";
+import { useAppStore } from "../../store/appStore";
+import {
+  PARTIAL_DEFAULTS,
+  SINGLE_DEFAULTS,
+  hessianRequest,
+  lineOver,
+  nextVariableName,
+  partialRequest,
+  singleRequest,
+  tangentTitle,
+  type SingleForm,
+  type VariableRow,
+} from "./derivativeLogic";
+import { graphSeries, type Graph2DResult } from "../analysisCharts";
+
+interface OrderRow {
+  order: number;
+  value: number;
+  symbolic: string;
+  formula_hint: string;
+}
+
+interface SingleResult {
+  order: number;
+  value: number;
+  y0: number;
+  symbolic_derivative: string;
+  tangent_slope: number;
+  tangent_intercept: number;
+  tangent_equation: string;
+  normal_slope: number | null;
+  normal_intercept: number | null;
+  normal_equation: string;
+  orders_table: OrderRow[];
+  summary: string;
+}
+
+interface PartialResult {
+  target_var: string;
+  value: number;
+  symbolic_partial: string;
+  gradient: { name: string; value: number }[];
+  gradient_norm: number;
+  directional_derivative: number | null;
+  unit_direction: number[] | null;
+  summary: string;
+}
+
+interface HessianResult {
+  var_names: string[];
+  matrix: number[][];
+  determinant: number;
+  classification: string;
+  summary: string;
+}
+
+interface Plot {
+  title: string;
+  series: ChartSeries[];
+  marker: { x: number; y: number };
+  /** The curve's own range, so that steep tangent and normal lines do not flatten it. */
+  yRange: { min: number; max: number };
+}
+
+type Mode = "single" | "partial";
+
+const METHODS = [
+  { value: "central", label: "Merkezi Fark" },
+  { value: "forward", label: "İleri Fark" },
+  { value: "backward", label: "Geri Fark" },
+];
+const ACCURACY = [
+  { value: "2", label: "O(h²)" },
+  { value: "4", label: "O(h⁴)" },
+  { value: "6", label: "O(h⁶)" },
+];
+
+const fmt = (v: number | null | undefined) => (v === null || v === undefined ? "—" : Number(v.toPrecision(10)).toString());
+
+export function DerivativeScreen() {
+  const { addToast, notifyFailure } = useAppStore.getState();
+  const { busy, run } = useBusy();
+  const [mode, setMode] = useState<Mode>("single");
+  const [single, setSingle] = useState<SingleForm>(SINGLE_DEFAULTS);
+  const [singleResult, setSingleResult] = useState<SingleResult | null>(null);
+  const [plot, setPlot] = useState<Plot | null>(null);
+
+  const [expression, setExpression] = useState(PARTIAL_DEFAULTS.expression);
+  const [targetVar, setTargetVar] = useState(PARTIAL_DEFAULTS.targetVar);
+  const [rows, setRows] = useState<VariableRow[]>(PARTIAL_DEFAULTS.variables);
+  const [stepSize, setStepSize] = useState(PARTIAL_DEFAULTS.stepSize);
+  const [direction, setDirection] = useState(PARTIAL_DEFAULTS.direction);
+  const [partialResult, setPartialResult] = useState<PartialResult | null>(null);
+  const [hessian, setHessian] = useState<HessianResult | null>(null);
+
+  const shared = useAppStore((s) => s.sharedDerivativeExpr);
+  useEffect(() => {
+    if (!shared) return;
+    setSingle((f) => ({ ...f, expression: shared.expr, x0: String(shared.x0) }));
+    setMode("single");
+    useAppStore.getState().clearSharedNavigation();
+  }, [shared]);
+
+  const setField = (key: keyof SingleForm) => (e: { target: { value: string } }) => setSingle((f) => ({ ...f, [key]: e.target.value }));
+
+  const runSingle = () =>
+    run(async () => {
+      const req = singleRequest(single);
+      let result: SingleResult;
+      try {
+        result = await invoke<SingleResult>("calculate_single_derivative", { req });
+      } catch (error) {
+        notifyFailure("Türev Hatası", error);
+        return;
+      }
+      setSingleResult(result);
+      addToast("success", "Türev & Normal/Teğet Hesaplandı", result.summary);
+      const xMin = req.x0 - 4;
+      const xMax = req.x0 + 4;
+      try {
+        const graph = await invoke<Graph2DResult>("generate_2d_graph", {
+          req: { expressions: [req.expression], variable: req.variable, x_min: xMin, x_max: xMax, samples: 140 },
+        });
+        const series: ChartSeries[] = [
+          ...graphSeries(graph, [`f(${req.variable})`]),
+          { name: "Teğet", points: lineOver(result.tangent_slope, result.tangent_intercept, xMin, xMax), dash: "dashed", color: 1 },
+        ];
+        if (result.normal_slope !== null && result.normal_intercept !== null) {
+          series.push({ name: "Normal", points: lineOver(result.normal_slope, result.normal_intercept, xMin, xMax), dash: "dotted", color: 2 });
+        }
+        const curve = graph.curves[0]?.points.map(([, y]) => y).filter((y): y is number => y !== null && Number.isFinite(y)) ?? [];
+        const lo = curve.length ? Math.min(...curve) : result.y0 - 1;
+        const hi = curve.length ? Math.max(...curve) : result.y0 + 1;
+        const pad = Math.max(0.15 * (hi - lo), 0.5);
+        setPlot({ title: tangentTitle(req.x0), series, marker: { x: req.x0, y: result.y0 }, yRange: { min: lo - pad, max: hi + pad } });
+      } catch {
+        setPlot(null);
+      }
+    });
+
+  const runPartial = () =>
+    run(async () => {
+      try {
+        const result = await invoke<PartialResult>("calculate_partial_derivative", { req: partialRequest(expression, targetVar, rows, stepSize, direction) });
+        setPartialResult(result);
+        addToast("success", "Kısmi Türev, ∇f & Yönlü Türev Hesaplandı", result.summary);
+      } catch (error) {
+        notifyFailure("Kısmi Türev Hatası", error);
+      }
+    });
+
+  const runHessian = () =>
+    run(async () => {
+      try {
+        const result = await invoke<HessianResult>("calculate_hessian", { req: hessianRequest(expression, rows, stepSize) });
+        setHessian(result);
+        addToast("success", "Hessian Matrisi Hesaplandı", result.summary);
+      } catch (error) {
+        notifyFailure("Hessian Hatası", error);
+      }
+    });
+
+  const addRow = () => setRows((r) => [...r, { name: nextVariableName(r.map((x) => x.name)), value: "1" }]);
+  const removeRow = (i: number) => setRows((r) => (r.length > 1 ? r.filter((_, j) => j !== i) : r));
+  const updateRow = (i: number, patch: Partial<VariableRow>) => setRows((r) => r.map((row, j) => (j === i ? { ...row, ...patch } : row)));
+
+  return (
+    <Screen title="Türev & Gradyan" subtitle="Tek değişkenli türev, teğet ve normal; kısmi türev, gradyan, yönlü türev ve Hessian" layout="split">
+      <Panel title="Parametreler">
+        <SegmentedControl
+          label="Türev modu"
+          value={mode}
+          onChange={setMode}
+          options={[
+            { value: "single", label: "Tek Değişkenli" },
+            { value: "partial", label: "Kısmi & Hessian" },
+          ]}
+        />
+        {mode === "single" ? (
+          <form
+            onSubmit={(e) => {
+              e.preventDefault();
+              void runSingle();
+            }}
+          >
+            <FormGrid columns={2}>
+              <Field label="f(x)" hint="Örn: sin(x) + x^3" wide>
+                {(id) => <TextInput id={id} mono value={single.expression} onChange={setField("expression")} />}
+              </Field>
+              <Field label="Değişken">{(id) => <TextInput id={id} mono value={single.variable} onChange={setField("variable")} />}</Field>
+              <Field label="x₀">{(id) => <NumberInput id={id} value={single.x0} onChange={setField("x0")} />}</Field>
+              <Field label="Türev Mertebesi">{(id) => <NumberInput id={id} min={1} value={single.order} onChange={setField("order")} />}</Field>
+              <Field label="Adım (h)">{(id) => <TextInput id={id} mono value={single.stepSize} onChange={setField("stepSize")} />}</Field>
+              <Field label="Yöntem">{(id) => <Select id={id} options={METHODS} value={single.method} onChange={setField("method")} />}</Field>
+              <Field label="Doğruluk">{(id) => <Select id={id} options={ACCURACY} value={single.accuracyOrder} onChange={setField("accuracyOrder")} />}</Field>
+            </FormGrid>
+            <Toolbar label="İşlemler">
+              <Button type="submit" variant="primary" icon="derivative" busy={busy} busyLabel="Hesaplanıyor...">
+                Türev Hesapla
+              </Button>
+            </Toolbar>
+          </form>
+        ) : (
+          <form
+            onSubmit={(e) => {
+              e.preventDefault();
+              void runPartial();
+            }}
+          >
+            <FormGrid columns={2}>
+              <Field label="f(x, y, ...)" hint="Örn: x^2 * y + sin(y)" wide>
+                {(id) => <TextInput id={id} mono value={expression} onChange={(e) => setExpression(e.target.value)} />}
+              </Field>
+              <Field label="Hedef Değişken">
+                {(id) => <Select id={id} options={rows.map((r) => ({ value: r.name, label: r.name }))} value={targetVar} onChange={(e) => setTargetVar(e.target.value)} />}
+              </Field>
+              <Field label="Adım (h)">{(id) => <TextInput id={id} mono value={stepSize} onChange={(e) => setStepSize(e.target.value)} />}</Field>
+              <Field label="Yön Vektörü" hint="Virgülle ayrılmış, değişken sayısı kadar: 1, 1" wide>
+                {(id) => <TextInput id={id} mono value={direction} onChange={(e) => setDirection(e.target.value)} />}
+              </Field>
+            </FormGrid>
+            <div className="variable-rows" role="group" aria-label="Değişkenler ve noktası">
+              {rows.map((row, i) => (
+                <div className="variable-rows__row" key={i}>
+                  <TextInput mono aria-label={`${i + 1}. değişken adı`} value={row.name} onChange={(e) => updateRow(i, { name: e.target.value })} />
+                  <NumberInput aria-label={`${i + 1}. değişken değeri`} value={row.value} onChange={(e) => updateRow(i, { value: e.target.value })} />
+                  <IconButton icon="trash" tone="danger" label={`${row.name} değişkenini kaldır`} disabled={rows.length <= 1} onClick={() => removeRow(i)} />
+                </div>
+              ))}
+            </div>
+            <Toolbar label="İşlemler">
+              <Button onClick={addRow}>+ Değişken Ekle</Button>
+              <Button type="submit" variant="primary" icon="derivative" busy={busy} busyLabel="Hesaplanıyor...">
+                Kısmi Türev Hesapla
+              </Button>
+              <Button onClick={() => void runHessian()} disabled={busy}>
+                Hessian Hesapla
+              </Button>
+            </Toolbar>
+          </form>
+        )}
+        <BusyBar active={busy} />
+      </Panel>
+
+      <div className="result-column">
+        {mode === "single" && singleResult ? (
+          <Panel title="Sonuç">
+            <ResultCard title={`${singleResult.order}. Türev`} summary={singleResult.summary} tone="success">
+              <KeyValueList
+                items={[
+                  ["Türev Değeri", fmt(singleResult.value)],
+                  ["f(x₀)", fmt(singleResult.y0)],
+                  ["Sembolik Türev", singleResult.symbolic_derivative],
+                  ["Teğet Doğrusu", singleResult.tangent_equation],
+                  ["Normal Doğrusu", singleResult.normal_equation],
+                ]}
+              />
+              <DataTable
+                columns={[
+                  { key: "order", header: "Mertebe", align: "end", mono: true },
+                  { key: "value", header: "Değer", align: "end", mono: true, render: (r: OrderRow) => fmt(r.value) },
+                  { key: "symbolic", header: "Sembolik", mono: true },
+                  { key: "formula_hint", header: "Formül" },
+                ]}
+                rows={singleResult.orders_table}
+              />
+            </ResultCard>
+            {plot ? <SeriesChart title={plot.title} series={plot.series} markers={[{ ...plot.marker, label: "x₀", color: 3 }]} yRange={plot.yRange} inspect /> : null}
+          </Panel>
+        ) : null}
+        {mode === "partial" && partialResult ? (
+          <Panel title="Kısmi Türev & Gradyan">
+            <ResultCard title={`∂f/∂${partialResult.target_var}`} summary={partialResult.summary} tone="success">
+              <KeyValueList
+                items={[
+                  ["Değer", fmt(partialResult.value)],
+                  ["Sembolik", partialResult.symbolic_partial],
+                  ["∇f", `(${partialResult.gradient.map((g) => fmt(g.value)).join(", ")})`],
+                  ["|∇f|", fmt(partialResult.gradient_norm)],
+                  ["Yönlü Türev", fmt(partialResult.directional_derivative)],
+                  ["Birim Yön", partialResult.unit_direction ? `(${partialResult.unit_direction.map(fmt).join(", ")})` : "—"],
+                ]}
+              />
+            </ResultCard>
+          </Panel>
+        ) : null}
+        {mode === "partial" && hessian ? (
+          <Panel title="Hessian Matrisi">
+            <ResultCard title="H(f)" summary={hessian.summary} tone="accent">
+              <MatrixGrid data={hessian.matrix} rowNames={hessian.var_names} colNames={hessian.var_names} />
+              <KeyValueList
+                items={[
+                  ["det(H)", fmt(hessian.determinant)],
+                  ["Sınıflandırma", hessian.classification],
+                ]}
+              />
+            </ResultCard>
+          </Panel>
+        ) : null}
+      </div>
+    </Screen>
+  );
+}

@@ -1,0 +1,349 @@
+import { useState } from "react";
+import {
+  BusyBar,
+  Button,
+  DataTable,
+  Field,
+  FormGrid,
+  KeyValueList,
+  LatexView,
+  MatrixGrid,
+  NumberInput,
+  Panel,
+  ResultCard,
+  Screen,
+  SegmentedControl,
+  SeriesChart,
+  TextInput,
+  Toolbar,
+} from "../../components";
+import { copyText } from "../../lib/clipboard";
+import { invoke } from "../../lib/invoke";
+import { useBusy } from "../../lib/useBusy";
+import { useAppStore } from "../../store/appStore";
+import {
+  FORM_LABELS,
+  MULTI_TAYLOR_DEFAULTS,
+  SINGLE_TAYLOR_DEFAULTS,
+  multiTaylorRequest,
+  polynomialText,
+  singleTaylorRequest,
+  type MultiTaylorForm,
+  type PolynomialForm,
+  type PolynomialTexts,
+  type SingleTaylorForm,
+} from "./taylorLogic";
+
+interface TaylorTerm {
+  order: number;
+  derivative_value: number;
+  factorial: number;
+  coefficient: number;
+  coefficient_fraction: string;
+  symbolic_deriv: string;
+  term_display: string;
+}
+
+interface TaylorResult extends PolynomialTexts {
+  terms: TaylorTerm[];
+  plot_points: { x: number; f_x: number | null; p_n: number | null; error: number | null }[];
+  lagrange_summary: string;
+  test_evaluation: {
+    test_x: number;
+    exact_val: number;
+    approx_val: number;
+    abs_error: number;
+    rel_error_pct: number;
+    lagrange_bound: number | null;
+    step_errors: { order: number; approx_val: number; abs_error: number; rel_error_pct: number }[];
+  } | null;
+}
+
+interface MultiResult {
+  expansion_plain: string;
+  expansion_fraction: string;
+  linear_tangent_plane: string;
+  quadratic_form: string;
+  value_at_center: number;
+  gradient: [number, number];
+  hessian: [[number, number], [number, number]];
+  hessian_det: number;
+  extrema_classification: string;
+  partial_derivatives: { symbol: string; order_x: number; order_y: number; value: number; coefficient: number; fraction: string }[];
+  test_exact: number | null;
+  test_approx: number;
+  test_error: number | null;
+}
+
+const num = (v: number | null | undefined) => (v === null || v === undefined || !Number.isFinite(v) ? "—" : Number(v.toPrecision(10)).toString());
+const sci = (v: number | null | undefined) => (v === null || v === undefined ? "—" : v.toExponential(4));
+
+function useCopy() {
+  return async (text: string) => {
+    try {
+      await copyText(text);
+      useAppStore.getState().addToast("success", "Panoya Kopyalandı");
+    } catch (error) {
+      useAppStore.getState().notifyFailure("Kopyalama Hatası", error);
+    }
+  };
+}
+
+export function TaylorScreen() {
+  return <TaylorLab mode="single" />;
+}
+
+export function MultiTaylorScreen() {
+  return <TaylorLab mode="multi" />;
+}
+
+function TaylorLab({ mode }: { mode: "single" | "multi" }) {
+  return mode === "single" ? <SingleTaylor /> : <MultiTaylor />;
+}
+
+function SingleTaylor() {
+  const { addToast, notifyFailure } = useAppStore.getState();
+  const { busy, run } = useBusy();
+  const copy = useCopy();
+  const [form, setForm] = useState<SingleTaylorForm>(SINGLE_TAYLOR_DEFAULTS);
+  const [result, setResult] = useState<{ res: TaylorResult; degree: number; variable: string } | null>(null);
+  const [polyForm, setPolyForm] = useState<PolynomialForm>("fraction");
+  const set = (key: keyof SingleTaylorForm) => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));
+
+  const calculate = () =>
+    run(async () => {
+      const req = singleTaylorRequest(form);
+      try {
+        const res = await invoke<TaylorResult>("calculate_taylor_series", { req });
+        setResult({ res, degree: req.degree, variable: req.variable });
+        addToast("success", "Taylor Polinomu Hesaplandı", `P_${req.degree}(${req.variable}) ve Lagrange hata analizi üretildi.`);
+      } catch (error) {
+        notifyFailure("Hesaplama Hatası", error);
+      }
+    });
+
+  const poly = result ? polynomialText(result.res, polyForm) : "";
+  const test = result?.res.test_evaluation ?? null;
+
+  return (
+    <Screen title="Taylor Serisi (1D)" subtitle="Tek değişkenli Taylor polinomu, terimler, Lagrange kalan terimi ve yaklaşım grafiği" layout="split">
+      <Panel title="Parametreler">
+        <form
+          onSubmit={(e) => {
+            e.preventDefault();
+            void calculate();
+          }}
+        >
+          <FormGrid columns={2}>
+            <Field label="f(x)" hint="Örn: sin(x), exp(x), ln(1+x)" wide>
+              {(id) => <TextInput id={id} mono value={form.expression} onChange={set("expression")} />}
+            </Field>
+            <Field label="Değişken">{(id) => <TextInput id={id} mono value={form.variable} onChange={set("variable")} />}</Field>
+            <Field label="Merkez (a)">{(id) => <NumberInput id={id} value={form.center} onChange={set("center")} />}</Field>
+            <Field label="Derece (n)">{(id) => <NumberInput id={id} min={0} value={form.degree} onChange={set("degree")} />}</Field>
+            <Field label="Test Noktası x" hint="Boş bırakılırsa gönderilmez">
+              {(id) => <TextInput id={id} mono value={form.testX} onChange={set("testX")} />}
+            </Field>
+            <Field label="Grafik x min">{(id) => <NumberInput id={id} value={form.rangeMin} onChange={set("rangeMin")} />}</Field>
+            <Field label="Grafik x max">{(id) => <NumberInput id={id} value={form.rangeMax} onChange={set("rangeMax")} />}</Field>
+            <Field label="Nokta Sayısı">{(id) => <NumberInput id={id} value={form.numPoints} onChange={set("numPoints")} />}</Field>
+          </FormGrid>
+          <Toolbar label="İşlemler">
+            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Hesaplanıyor...">
+              Taylor Polinomu Hesapla
+            </Button>
+          </Toolbar>
+        </form>
+        <BusyBar active={busy} />
+      </Panel>
+      {result ? (
+        <div className="result-column">
+          <Panel title={`P${toSubscript(result.degree)}(${result.variable})`}>
+            <ResultCard
+              title="Taylor Polinomu"
+              tone="success"
+              actions={
+                <Button variant="ghost" icon="copy" onClick={() => void copy(poly)}>
+                  Kopyala
+                </Button>
+              }
+            >
+              <SegmentedControl
+                label="Polinom biçimi"
+                value={polyForm}
+                onChange={setPolyForm}
+                options={(Object.keys(FORM_LABELS) as PolynomialForm[]).map((f) => ({ value: f, label: FORM_LABELS[f] }))}
+              />
+              {polyForm === "latex" ? <LatexView latex={poly} onCopy={(t) => void copy(t)} /> : <p className="formula-text mono">{poly}</p>}
+              <p className="result-note">{result.res.lagrange_summary}</p>
+            </ResultCard>
+            <SeriesChart
+              title={`f(${result.variable}) ve P${toSubscript(result.degree)}(${result.variable})`}
+              series={[
+                { name: `f(${result.variable})`, points: result.res.plot_points.map((p) => ({ x: p.x, y: p.f_x })) },
+                { name: `P${toSubscript(result.degree)}(${result.variable})`, points: result.res.plot_points.map((p) => ({ x: p.x, y: p.p_n })), dash: "dashed", color: 1 },
+              ]}
+              inspect
+            />
+          </Panel>
+          {test ? (
+            <Panel title="Test Noktası Analizi">
+              <KeyValueList
+                items={[
+                  ["x", num(test.test_x)],
+                  ["Gerçek f(x)", num(test.exact_val)],
+                  ["Yaklaşık Pₙ(x)", num(test.approx_val)],
+                  ["Mutlak Hata", sci(test.abs_error)],
+                  ["Bağıl Hata (%)", sci(test.rel_error_pct)],
+                  ["Lagrange Sınırı", sci(test.lagrange_bound)],
+                ]}
+              />
+              <DataTable
+                caption="Mertebeye göre hata"
+                columns={[
+                  { key: "order", header: "n", align: "end", mono: true },
+                  { key: "approx_val", header: "Pₙ(x)", align: "end", mono: true, render: (r) => num(r.approx_val) },
+                  { key: "abs_error", header: "Mutlak Hata", align: "end", mono: true, render: (r) => sci(r.abs_error) },
+                  { key: "rel_error_pct", header: "Bağıl Hata (%)", align: "end", mono: true, render: (r) => sci(r.rel_error_pct) },
+                ]}
+                rows={test.step_errors}
+                maxHeight={240}
+              />
+            </Panel>
+          ) : null}
+          <Panel title="Terimler">
+            <DataTable
+              columns={[
+                { key: "order", header: "k", align: "end", mono: true },
+                { key: "symbolic_deriv", header: "f⁽ᵏ⁾", mono: true },
+                { key: "derivative_value", header: "f⁽ᵏ⁾(a)", align: "end", mono: true, render: (r: TaylorTerm) => num(r.derivative_value) },
+                { key: "coefficient_fraction", header: "Katsayı", align: "end", mono: true },
+                { key: "term_display", header: "Terim", mono: true },
+              ]}
+              rows={result.res.terms}
+              maxHeight={280}
+            />
+          </Panel>
+        </div>
+      ) : null}
+    </Screen>
+  );
+}
+
+function MultiTaylor() {
+  const { addToast, notifyFailure } = useAppStore.getState();
+  const { busy, run } = useBusy();
+  const copy = useCopy();
+  const [form, setForm] = useState<MultiTaylorForm>(MULTI_TAYLOR_DEFAULTS);
+  const [result, setResult] = useState<{ res: MultiResult; vx: string; vy: string } | null>(null);
+  const [useFraction, setUseFraction] = useState<"fraction" | "formatted">("fraction");
+  const set = (key: keyof MultiTaylorForm) => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));
+
+  const calculate = () =>
+    run(async () => {
+      const req = multiTaylorRequest(form);
+      try {
+        const res = await invoke<MultiResult>("calculate_multivariable_taylor", { req });
+        setResult({ res, vx: req.var_x, vy: req.var_y });
+        addToast("success", "Çok Değişkenli Açılım Hesaplandı", "Teğet düzlem, kuadratik form, Hessian ve kısmi türevler üretildi.");
+      } catch (error) {
+        notifyFailure("Hesaplama Hatası", error);
+      }
+    });
+
+  const expansion = result ? (useFraction === "fraction" ? result.res.expansion_fraction || result.res.expansion_plain : result.res.expansion_plain) : "";
+
+  return (
+    <Screen title="Çok Değişkenli Taylor" subtitle="İki değişkenli Taylor açılımı, teğet düzlem, kuadratik form ve Hessian" layout="split">
+      <Panel title="Parametreler">
+        <form
+          onSubmit={(e) => {
+            e.preventDefault();
+            void calculate();
+          }}
+        >
+          <FormGrid columns={2}>
+            <Field label="f(x, y)" hint="Örn: exp(x) * sin(y)" wide>
+              {(id) => <TextInput id={id} mono value={form.expression} onChange={set("expression")} />}
+            </Field>
+            <Field label="1. Değişken">{(id) => <TextInput id={id} mono value={form.varX} onChange={set("varX")} />}</Field>
+            <Field label="2. Değişken">{(id) => <TextInput id={id} mono value={form.varY} onChange={set("varY")} />}</Field>
+            <Field label="Merkez x₀">{(id) => <NumberInput id={id} value={form.centerX} onChange={set("centerX")} />}</Field>
+            <Field label="Merkez y₀">{(id) => <NumberInput id={id} value={form.centerY} onChange={set("centerY")} />}</Field>
+            <Field label="Derece">{(id) => <NumberInput id={id} min={1} value={form.degree} onChange={set("degree")} />}</Field>
+            <Field label="Test x" hint="Boş bırakılırsa gönderilmez">{(id) => <TextInput id={id} mono value={form.testX} onChange={set("testX")} />}</Field>
+            <Field label="Test y" hint="Boş bırakılırsa gönderilmez">{(id) => <TextInput id={id} mono value={form.testY} onChange={set("testY")} />}</Field>
+          </FormGrid>
+          <Toolbar label="İşlemler">
+            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Hesaplanıyor...">
+              Açılımı Hesapla
+            </Button>
+          </Toolbar>
+        </form>
+        <BusyBar active={busy} />
+      </Panel>
+      {result ? (
+        <div className="result-column">
+          <Panel title="Taylor Açılımı">
+            <ResultCard
+              title="T(x, y)"
+              tone="success"
+              actions={
+                <Button variant="ghost" icon="copy" onClick={() => void copy(expansion)}>
+                  Kopyala
+                </Button>
+              }
+            >
+              <SegmentedControl
+                label="Açılım biçimi"
+                value={useFraction}
+                onChange={setUseFraction}
+                options={[
+                  { value: "fraction", label: FORM_LABELS.fraction },
+                  { value: "formatted", label: FORM_LABELS.formatted },
+                ]}
+              />
+              <p className="formula-text mono">{expansion}</p>
+              <KeyValueList
+                items={[
+                  ["Teğet Düzlem", result.res.linear_tangent_plane],
+                  ["Kuadratik Form", result.res.quadratic_form],
+                  ["f(x₀, y₀)", num(result.res.value_at_center)],
+                  ["∇f(x₀, y₀)", `(${num(result.res.gradient[0])}, ${num(result.res.gradient[1])})`],
+                ]}
+              />
+            </ResultCard>
+          </Panel>
+          <Panel title="Hessian & Ekstremum">
+            <ResultCard title="H(x₀, y₀)" summary={result.res.extrema_classification} tone="accent">
+              <MatrixGrid data={result.res.hessian} rowNames={[result.vx, result.vy]} colNames={[result.vx, result.vy]} />
+              <KeyValueList
+                items={[
+                  ["det(H)", num(result.res.hessian_det)],
+                  ["Test: gerçek", num(result.res.test_exact)],
+                  ["Test: yaklaşık", num(result.res.test_approx)],
+                  ["Test: hata", sci(result.res.test_error)],
+                ]}
+              />
+            </ResultCard>
+          </Panel>
+          <Panel title="Kısmi Türevler">
+            <DataTable
+              columns={[
+                { key: "symbol", header: "Türev", mono: true },
+                { key: "value", header: "Değer", align: "end", mono: true, render: (r: MultiResult["partial_derivatives"][number]) => num(r.value) },
+                { key: "fraction", header: "Katsayı", align: "end", mono: true },
+              ]}
+              rows={result.res.partial_derivatives}
+              maxHeight={280}
+            />
+          </Panel>
+        </div>
+      ) : null}
+    </Screen>
+  );
+}
+
+function toSubscript(n: number): string {
+  return String(n).replace(/\d/g, (d) => "₀₁₂₃₄₅₆₇₈₉"[Number(d)]!);
+}

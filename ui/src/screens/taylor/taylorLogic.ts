@@ -1,0 +1,112 @@
+// The Taylor screens' rules: the polynomial forms and the requests.
+
+export type PolynomialForm = "fraction" | "factorial" | "formatted" | "latex";
+
+export const FORM_LABELS: Record<PolynomialForm, string> = {
+  fraction: "Kesirli (a/b)",
+  factorial: "Faktöriyel (k!)",
+  formatted: "Ondalık",
+  latex: "LaTeX",
+};
+
+export interface PolynomialTexts {
+  polynomial_plain: string;
+  polynomial_formatted: string;
+  polynomial_fraction: string;
+  polynomial_factorial: string;
+  polynomial_latex: string;
+}
+
+/** The polynomial in the chosen form, falling back where a form's text is empty. */
+export function polynomialText(r: PolynomialTexts, form: PolynomialForm): string {
+  switch (form) {
+    case "fraction":
+      return r.polynomial_fraction || r.polynomial_formatted;
+    case "factorial":
+      return r.polynomial_factorial || r.polynomial_formatted;
+    case "latex":
+      return r.polynomial_latex || r.polynomial_plain;
+    case "formatted":
+      return r.polynomial_formatted;
+  }
+}
+
+/** A test point is sent only when it is a number; blank or other text leaves it out. */
+export function optionalNumber(text: string): number | undefined {
+  if (text.trim() === "") return undefined;
+  const n = Number(text);
+  return Number.isFinite(n) ? n : undefined;
+}
+
+export interface SingleTaylorForm {
+  expression: string;
+  variable: string;
+  center: string;
+  degree: string;
+  rangeMin: string;
+  rangeMax: string;
+  numPoints: string;
+  testX: string;
+}
+
+export const SINGLE_TAYLOR_DEFAULTS: SingleTaylorForm = {
+  expression: "sin(x)",
+  variable: "x",
+  center: "0",
+  degree: "5",
+  rangeMin: "-5",
+  rangeMax: "5",
+  numPoints: "160",
+  testX: "0.5",
+};
+
+export function singleTaylorRequest(f: SingleTaylorForm) {
+  const testX = optionalNumber(f.testX);
+  return {
+    expression: f.expression,
+    variable: f.variable,
+    center: Number(f.center),
+    degree: Math.round(Number(f.degree)),
+    range_min: Number(f.rangeMin),
+    range_max: Number(f.rangeMax),
+    num_points: Math.round(Number(f.numPoints)),
+    ...(testX !== undefined ? { test_x: testX } : {}),
+  };
+}
+
+export interface MultiTaylorForm {
+  expression: string;
+  varX: string;
+  varY: string;
+  centerX: string;
+  centerY: string;
+  degree: string;
+  testX: string;
+  testY: string;
+}
+
+export const MULTI_TAYLOR_DEFAULTS: MultiTaylorForm = {
+  expression: "exp(x) * sin(y)",
+  varX: "x",
+  varY: "y",
+  centerX: "0",
+  centerY: "0",
+  degree: "3",
+  testX: "0.2",
+  testY: "0.3",
+};
+
+export function multiTaylorRequest(f: MultiTaylorForm) {
+  const testX = optionalNumber(f.testX);
+  const testY = optionalNumber(f.testY);
+  return {
+    expression: f.expression,
+    var_x: f.varX,
+    var_y: f.varY,
+    center_x: Number(f.centerX),
+    center_y: Number(f.centerY),
+    degree: Math.round(Number(f.degree)),
+    ...(testX !== undefined ? { test_x: testX } : {}),
+    ...(testY !== undefined ? { test_y: testY } : {}),
+  };
+}
