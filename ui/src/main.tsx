@@ -8,6 +8,7 @@ import "./styles/base.css";
 import "./styles/components.css";
 import "./styles/shell.css";
 import "./styles/screens.css";
+import "./styles/analysis.css";
 
 // Take the access token out of the address before anything else reads or shows it.
 serveToken();

@@ -2,6 +2,14 @@
 // A new screen is one entry here: replace its `preparing(...)` with the real component.
 import type { ComponentType } from "react";
 import { CalculatorScreen } from "./calculator/CalculatorScreen";
+import { CombinatoricsScreen } from "./combinatorics/CombinatoricsScreen";
+import { DerivativeScreen } from "./derivative/DerivativeScreen";
+import { MatrixScreen } from "./matrix/MatrixScreen";
+import { NumericalScreen } from "./numerical/NumericalScreen";
+import { OdeSingleScreen } from "./ode/OdeSingleScreen";
+import { OdeSystemScreen } from "./ode/OdeSystemScreen";
+import { SystemSolverScreen } from "./system_solver/SystemSolverScreen";
+import { MultiTaylorScreen, TaylorScreen } from "./taylor/TaylorScreen";
 import { HistoryScreen } from "./history/HistoryScreen";
 import { preparing } from "./preparing/PreparingScreen";
 import type { ScreenId } from "./screenIds";
@@ -22,20 +30,20 @@ export interface ScreenEntry {
   highlights?: ScreenId;
 }
 
-const odeSingle = preparing("Diferansiyel Denklem (ODE)", "∫");
+const odeSingle = OdeSingleScreen;
 
 export const SCREENS: readonly ScreenEntry[] = [
   { id: "calculator", component: CalculatorScreen, nav: { category: "HESAPLAMA & TEMEL", label: "Hesap Makinesi", symbol: "🔢" } },
   { id: "grapher", component: preparing("Grafik Çizici & Geometri", "📈", (s) => s.sharedGraphExpressions?.join(", ") || null), nav: { category: "HESAPLAMA & TEMEL", label: "Grafik Çizici & Geometri", symbol: "📈" } },
-  { id: "combinatorics", component: preparing("Kombinatorik & Özel", "🎲"), nav: { category: "HESAPLAMA & TEMEL", label: "Kombinatorik & Özel", symbol: "🎲" } },
-  { id: "numerical", component: preparing("Denklem Kökü Bulucu", "🔍", (s) => s.sharedRootExpr), nav: { category: "NÜMERİK ANALİZ", label: "Denklem Kökü Bulucu", symbol: "🔍" } },
-  { id: "system_solver", component: preparing("Denklem Sistemi Çözücü", "⚖️"), nav: { category: "NÜMERİK ANALİZ", label: "Denklem Sistemi Çözücü", symbol: "⚖️" } },
-  { id: "derivative", component: preparing("Türev & Gradyan", "📐", (s) => s.sharedDerivativeExpr?.expr ?? null), nav: { category: "NÜMERİK ANALİZ", label: "Türev & Gradyan", symbol: "📐" } },
-  { id: "matrix", component: preparing("Matris & Ayrışım", "🧮"), nav: { category: "LİNEER CEBİR & SERİLER", label: "Matris & Ayrışım", symbol: "🧮" } },
-  { id: "taylor", component: preparing("Taylor Serisi (1D)", "📜"), nav: { category: "LİNEER CEBİR & SERİLER", label: "Taylor Serisi (1D)", symbol: "📜" } },
-  { id: "taylor_2d", component: preparing("Çok Değişkenli Taylor", "🌐"), nav: { category: "LİNEER CEBİR & SERİLER", label: "Çok Değişkenli Taylor", symbol: "🌐" } },
+  { id: "combinatorics", component: CombinatoricsScreen, nav: { category: "HESAPLAMA & TEMEL", label: "Kombinatorik & Özel", symbol: "🎲" } },
+  { id: "numerical", component: NumericalScreen, nav: { category: "NÜMERİK ANALİZ", label: "Denklem Kökü Bulucu", symbol: "🔍" } },
+  { id: "system_solver", component: SystemSolverScreen, nav: { category: "NÜMERİK ANALİZ", label: "Denklem Sistemi Çözücü", symbol: "⚖️" } },
+  { id: "derivative", component: DerivativeScreen, nav: { category: "NÜMERİK ANALİZ", label: "Türev & Gradyan", symbol: "📐" } },
+  { id: "matrix", component: MatrixScreen, nav: { category: "LİNEER CEBİR & SERİLER", label: "Matris & Ayrışım", symbol: "🧮" } },
+  { id: "taylor", component: TaylorScreen, nav: { category: "LİNEER CEBİR & SERİLER", label: "Taylor Serisi (1D)", symbol: "📜" } },
+  { id: "taylor_2d", component: MultiTaylorScreen, nav: { category: "LİNEER CEBİR & SERİLER", label: "Çok Değişkenli Taylor", symbol: "🌐" } },
   { id: "ode_single", component: odeSingle, nav: { category: "DİFERANSİYEL DENKLEMLER", label: "Diferansiyel Denklem (ODE)", symbol: "∫" } },
-  { id: "ode_system", component: preparing("Diferansiyel Sistem (ODE System)", "∬"), nav: { category: "DİFERANSİYEL DENKLEMLER", label: "Diferansiyel Sistem (ODE System)", symbol: "∬" } },
+  { id: "ode_system", component: OdeSystemScreen, nav: { category: "DİFERANSİYEL DENKLEMLER", label: "Diferansiyel Sistem (ODE System)", symbol: "∬" } },
   { id: "pde_single", component: preparing("Kısmi Diferansiyel (PDE)", "🌊"), nav: { category: "DİFERANSİYEL DENKLEMLER", label: "Kısmi Diferansiyel (PDE)", symbol: "🌊" } },
   { id: "pde_system", component: preparing("Kısmi Sistem (PDE System)", "🌀"), nav: { category: "DİFERANSİYEL DENKLEMLER", label: "Kısmi Sistem (PDE System)", symbol: "🌀" } },
   { id: "differential", component: odeSingle, highlights: "ode_single" },

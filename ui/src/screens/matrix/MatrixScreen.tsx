@@ -1,0 +1,381 @@
+import { useState, type ReactNode } from "react";
+import {
+  BusyBar,
+  Button,
+  Field,
+  FormGrid,
+  KeyValueList,
+  LatexView,
+  MatrixGrid,
+  NumberInput,
+  Panel,
+  ResultCard,
+  Screen,
+  Select,
+  TextInput,
+  Toolbar,
+} from "../../components";
+import { copyText } from "../../lib/clipboard";
+import { invoke } from "../../lib/invoke";
+import { useBusy } from "../../lib/useBusy";
+import { useAppStore } from "../../store/appStore";
+import { parseNumberList } from "../derivative/derivativeLogic";
+import { MatrixEditor, cellsOf, matrixFromCells } from "./MatrixEditor";
+import {
+  DEFAULT_A,
+  DEFAULT_B,
+  DEFAULT_B_VECTOR,
+  OPERATIONS,
+  PRESET_LABELS,
+  matrixOf,
+  needsB,
+  operationArgs,
+  parseMatrixText,
+  preset,
+  residualLine,
+  toBmatrix,
+  toTsv,
+  type Matrix2D,
+  type MatrixOp,
+  type Preset,
+} from "./matrixLogic";
+
+interface Properties {
+  rows: number;
+  cols: number;
+  is_square: boolean;
+  is_symmetric: boolean;
+  is_spd: boolean;
+  trace: number | null;
+  determinant: number | null;
+  rank: number;
+  norm_1: number;
+  norm_inf: number;
+  norm_frobenius: number;
+  norm_2: number;
+  condition_number: number | null;
+  rref: Matrix2D;
+  inverse: Matrix2D | null;
+  latex_bmatrix: string;
+}
+
+interface OpResult {
+  result_matrix: Matrix2D | null;
+  scalar_result: number | null;
+  message: string;
+  properties: Properties | null;
+}
+
+type Decomposition = "lu" | "qr" | "cholesky" | "eigen" | "svd";
+
+type Shown =
+  | { kind: "op"; res: OpResult }
+  | { kind: "lu"; res: { l: Matrix2D; u: Matrix2D; p: Matrix2D; det: number } }
+  | { kind: "qr"; res: { q: Matrix2D; r: Matrix2D } }
+  | { kind: "cholesky"; res: { l: Matrix2D } }
+  | { kind: "eigen"; res: { eigenvalues: number[]; eigenvectors: Matrix2D } }
+  | { kind: "svd"; res: { u: Matrix2D; singular_values: number[]; vt: Matrix2D } }
+  | { kind: "solve"; res: { solution: number[]; residual_norm: number } };
+
+const DECOMPOSITIONS: { value: Decomposition; label: string }[] = [
+  { value: "lu", label: "LU" },
+  { value: "qr", label: "QR" },
+  { value: "cholesky", label: "Cholesky" },
+  { value: "eigen", label: "Özdeğer" },
+  { value: "svd", label: "SVD" },
+];
+
+const num = (v: number | null | undefined) => (v === null || v === undefined ? "—" : Number(v.toPrecision(10)).toString());
+const yesNo = (b: boolean) => (b ? "Evet" : "Hayır");
+
+export function MatrixScreen() {
+  const { addToast, notifyFailure } = useAppStore.getState();
+  const { busy, run } = useBusy();
+  const [aCells, setACells] = useState(cellsOf(DEFAULT_A));
+  const [bCells, setBCells] = useState(cellsOf(DEFAULT_B));
+  const [scalar, setScalar] = useState("2");
+  const [bVector, setBVector] = useState(DEFAULT_B_VECTOR.join(", "));
+  const [op, setOp] = useState<MatrixOp>("all_props");
+  const [shown, setShown] = useState<Shown | null>(null);
+
+  const readMatrix = (cells: string[][], name: string): Matrix2D | null => {
+    const read = matrixFromCells(cells);
+    if ("bad" in read) {
+      addToast("error", "Geçersiz Değer", `${name}[${read.bad[0]},${read.bad[1]}] bir sayı değil.`);
+      return null;
+    }
+    return read.matrix;
+  };
+
+  const copy = async (text: string) => {
+    try {
+      await copyText(text);
+      addToast("success", "Panoya Kopyalandı");
+    } catch (error) {
+      notifyFailure("Kopyalama Hatası", error);
+    }
+  };
+
+  const runOperation = () =>
+    run(async () => {
+      const a = readMatrix(aCells, "A");
+      const b = needsB(op) ? readMatrix(bCells, "B") : matrixOf([[0]]);
+      if (!a || !b) return;
+      try {
+        const res = await invoke<OpResult>("matrix_operation", operationArgs(op, a, b, Number(scalar)));
+        setShown({ kind: "op", res });
+        addToast("success", "Matris İşlemi Tamamlandı", res.message);
+      } catch (error) {
+        notifyFailure("Matris Hatası", error);
+      }
+    });
+
+  const runDecomposition = (kind: Decomposition) =>
+    run(async () => {
+      const a = readMatrix(aCells, "A");
+      if (!a) return;
+      try {
+        const res = await invoke(`matrix_${kind}`, { matrix: a });
+        setShown({ kind, res } as Shown);
+        addToast("success", "Ayrışım Tamamlandı", DECOMPOSITION_TITLES[kind]);
+      } catch (error) {
+        notifyFailure("Matris Hatası", error);
+      }
+    });
+
+  const runSolve = () =>
+    run(async () => {
+      const a = readMatrix(aCells, "A");
+      if (!a) return;
+      try {
+        const res = await invoke<{ solution: number[]; residual_norm: number }>("matrix_solve_linear", { req: { a, b: parseNumberList(bVector) } });
+        setShown({ kind: "solve", res });
+        addToast("success", "Sistem Çözüldü", "Ax = b çözümü bulundu.");
+      } catch (error) {
+        notifyFailure("Çözüm Hatası", error);
+      }
+    });
+
+  const pasteA = async () => {
+    try {
+      const text = await navigator.clipboard.readText();
+      const m = parseMatrixText(text);
+      if (!m) throw new Error("unreadable");
+      setACells(cellsOf(m));
+      addToast("success", "Panodan Matris A Yapıştırıldı", `${m.rows}x${m.cols} matris yüklendi.`);
+    } catch {
+      addToast("error", "Yapıştırma Hatası", "Pano verisi okunamadı.");
+    }
+  };
+
+  const resultMatrix = shown ? movableMatrix(shown) : null;
+  const moveToB = () => {
+    if (!resultMatrix) return;
+    setBCells(cellsOf(resultMatrix));
+    addToast("success", "Sonuç → B Aktarıldı", "Çıktı matrisi B'ye yüklendi.");
+  };
+  const currentA = () => {
+    const read = matrixFromCells(aCells);
+    return "matrix" in read ? read.matrix : null;
+  };
+
+  return (
+    <Screen title="Matris & Ayrışım" subtitle="Matris işlemleri, özellikler, LU / QR / Cholesky / özdeğer / SVD ayrışımları ve Ax = b çözümü" layout="split">
+      <div className="form-column">
+        <Panel
+          title="Matris A"
+          actions={
+            <>
+              <Button variant="ghost" icon="clipboard" onClick={() => void pasteA()}>
+                Yapıştır
+              </Button>
+              <Button variant="ghost" icon="copy" onClick={() => { const a = currentA(); if (a) void copy(toTsv(a)); }}>
+                TSV
+              </Button>
+              <Button variant="ghost" icon="copy" onClick={() => { const a = currentA(); if (a) void copy(toBmatrix(a)); }}>
+                bmatrix
+              </Button>
+            </>
+          }
+        >
+          <MatrixEditor name="A" cells={aCells} onChange={setACells} />
+          <Toolbar label="Doldur:">
+            <span className="toolbar__label">Doldur:</span>
+            {(Object.keys(PRESET_LABELS) as Preset[]).map((p) => (
+              <Button
+                key={p}
+                variant="ghost"
+                onClick={() => {
+                  const a = currentA() ?? DEFAULT_A;
+                  setACells(cellsOf(preset(p, a)));
+                }}
+              >
+                {PRESET_LABELS[p]}
+              </Button>
+            ))}
+          </Toolbar>
+        </Panel>
+        <Panel title="Matris B">
+          <MatrixEditor name="B" cells={bCells} onChange={setBCells} />
+        </Panel>
+        <Panel title="İşlemler">
+          <FormGrid columns={2}>
+            <Field label="İşlem">{(id) => <Select id={id} options={OPERATIONS} value={op} onChange={(e) => setOp(e.target.value as MatrixOp)} />}</Field>
+            <Field label="Skaler (s)">{(id) => <NumberInput id={id} value={scalar} onChange={(e) => setScalar(e.target.value)} />}</Field>
+          </FormGrid>
+          <Toolbar label="İşlem">
+            <Button variant="primary" icon="arrowRight" busy={busy} busyLabel="Hesaplanıyor..." onClick={() => void runOperation()}>
+              İşlemi Uygula
+            </Button>
+          </Toolbar>
+          <Toolbar label="Ayrışımlar">
+            {DECOMPOSITIONS.map((d) => (
+              <Button key={d.value} disabled={busy} onClick={() => void runDecomposition(d.value)}>
+                {d.label}
+              </Button>
+            ))}
+          </Toolbar>
+          <FormGrid columns={1}>
+            <Field label="b vektörü (Ax = b)" hint="Virgülle ayrılmış: 1, 2, 3">
+              {(id) => <TextInput id={id} mono value={bVector} onChange={(e) => setBVector(e.target.value)} />}
+            </Field>
+          </FormGrid>
+          <Toolbar label="Doğrusal çözüm">
+            <Button disabled={busy} onClick={() => void runSolve()}>
+              Ax = b Çöz
+            </Button>
+          </Toolbar>
+          <BusyBar active={busy} />
+        </Panel>
+      </div>
+      <div className="result-column">
+        {shown ? (
+          <Panel
+            title="Sonuç"
+            actions={
+              resultMatrix ? (
+                <>
+                  <Button variant="ghost" onClick={moveToB}>
+                    Sonuç → B
+                  </Button>
+                  <Button variant="ghost" icon="copy" onClick={() => void copy(toTsv(resultMatrix))}>
+                    TSV
+                  </Button>
+                  <Button variant="ghost" icon="copy" onClick={() => void copy(toBmatrix(resultMatrix))}>
+                    bmatrix
+                  </Button>
+                </>
+              ) : null
+            }
+          >
+            <ShownResult shown={shown} onCopy={(t) => void copy(t)} />
+          </Panel>
+        ) : null}
+      </div>
+    </Screen>
+  );
+}
+
+const DECOMPOSITION_TITLES: Record<Decomposition, string> = {
+  lu: "LU Ayrışımı (P·A = L·U)",
+  qr: "QR Ayrışımı (A = Q·R)",
+  cholesky: "Cholesky Ayrışımı (A = L·L^T)",
+  eigen: "Özdeğerler & Özvektörler (A·v = λ·v)",
+  svd: "Tekil Değer Ayrışımı (A = U·Σ·V^T)",
+};
+
+/** The matrix a result offers to move into B or copy. */
+function movableMatrix(shown: Shown): Matrix2D | null {
+  switch (shown.kind) {
+    case "op":
+      return shown.res.result_matrix;
+    case "solve":
+      return matrixOf(shown.res.solution.map((v) => [v]));
+    default:
+      return null;
+  }
+}
+
+function Block({ label, m }: { label: ReactNode; m: Matrix2D }) {
+  return <MatrixGrid caption={label} data={m.data} />;
+}
+
+function ShownResult({ shown, onCopy }: { shown: Shown; onCopy: (text: string) => void }) {
+  switch (shown.kind) {
+    case "op": {
+      const { res } = shown;
+      const p = res.properties;
+      return (
+        <ResultCard title="Matris İşlemi" summary={res.message} tone="success">
+          {res.scalar_result !== null ? <KeyValueList items={[["Skaler Sonuç", num(res.scalar_result)]]} /> : null}
+          {res.result_matrix ? <Block label="Sonuç Matrisi" m={res.result_matrix} /> : null}
+          {p ? (
+            <>
+              <KeyValueList
+                items={[
+                  ["Boyut", `${p.rows}×${p.cols}`],
+                  ["Kare", yesNo(p.is_square)],
+                  ["Simetrik", yesNo(p.is_symmetric)],
+                  ["Pozitif Tanımlı (SPD)", yesNo(p.is_spd)],
+                  ["İz", num(p.trace)],
+                  ["Determinant", num(p.determinant)],
+                  ["Rank", p.rank],
+                  ["‖A‖₁", num(p.norm_1)],
+                  ["‖A‖∞", num(p.norm_inf)],
+                  ["‖A‖F", num(p.norm_frobenius)],
+                  ["‖A‖₂", num(p.norm_2)],
+                  ["κ₂(A)", num(p.condition_number)],
+                ]}
+              />
+              {p.inverse ? <Block label="A⁻¹" m={p.inverse} /> : null}
+              <LatexView latex={p.latex_bmatrix} onCopy={onCopy} />
+            </>
+          ) : null}
+        </ResultCard>
+      );
+    }
+    case "lu":
+      return (
+        <ResultCard title={DECOMPOSITION_TITLES.lu} tone="success">
+          <Block label="L (Alt Üçgensel)" m={shown.res.l} />
+          <Block label="U (Üst Üçgensel)" m={shown.res.u} />
+          <Block label="P (Permütasyon)" m={shown.res.p} />
+          <KeyValueList items={[["Determinant det(A)", num(shown.res.det)]]} />
+        </ResultCard>
+      );
+    case "qr":
+      return (
+        <ResultCard title={DECOMPOSITION_TITLES.qr} tone="success">
+          <Block label="Q (Ortogonal)" m={shown.res.q} />
+          <Block label="R (Üst Üçgensel)" m={shown.res.r} />
+        </ResultCard>
+      );
+    case "cholesky":
+      return (
+        <ResultCard title={DECOMPOSITION_TITLES.cholesky} tone="success">
+          <Block label="L (Alt Üçgensel)" m={shown.res.l} />
+        </ResultCard>
+      );
+    case "eigen":
+      return (
+        <ResultCard title={DECOMPOSITION_TITLES.eigen} tone="success">
+          <KeyValueList items={shown.res.eigenvalues.map((v, i) => [`λ_${i + 1}`, v.toFixed(4)] as const)} />
+          <Block label="Özvektörler Matrisi V" m={shown.res.eigenvectors} />
+        </ResultCard>
+      );
+    case "svd":
+      return (
+        <ResultCard title={DECOMPOSITION_TITLES.svd} tone="success">
+          <Block label="U" m={shown.res.u} />
+          <KeyValueList items={shown.res.singular_values.map((v, i) => [`σ_${i + 1}`, v.toFixed(4)] as const)} />
+          <Block label="V^T" m={shown.res.vt} />
+        </ResultCard>
+      );
+    case "solve":
+      return (
+        <ResultCard title="Ax = b" summary={residualLine(shown.res.residual_norm)} tone="success">
+          <Block label="x" m={matrixOf(shown.res.solution.map((v) => [v]))} />
+        </ResultCard>
+      );
+  }
+}

@@ -1,0 +1,245 @@
+import { useEffect, useState } from "react";
+import {
+  BusyBar,
+  Button,
+  DataTable,
+  Field,
+  FormGrid,
+  KeyValueList,
+  NumberInput,
+  Panel,
+  ResultCard,
+  Screen,
+  SegmentedControl,
+  Select,
+  SeriesChart,
+  TextInput,
+  Toolbar,
+  type ChartSeries,
+} from "../../components";
+import { invoke } from "../../lib/invoke";
+import { useBusy } from "../../lib/useBusy";
+import { useAppStore } from "../../store/appStore";
+import { graphSeries, type Graph2DResult } from "../analysisCharts";
+import {
+  INTEGRAL_DEFAULTS,
+  INTEGRAL_METHODS,
+  ROOT_DEFAULTS,
+  ROOT_METHODS,
+  integralRequest,
+  rootPlotRange,
+  rootRequest,
+  usesB,
+  type IntegralForm,
+  type RootForm,
+  type RootMethod,
+} from "./numericalLogic";
+
+interface RootResult {
+  root: number;
+  f_at_root: number;
+  iterations_count: number;
+  converged: boolean;
+  steps: { iteration: number; x: number; f_x: number; error_estimate: number; rel_error_pct: number }[];
+  all_roots: number[];
+  summary: string;
+}
+
+interface IntegralResult {
+  value: number;
+  method: string;
+  intervals_used: number;
+  comparison: { method_name: string; value: number; intervals_used: number; diff_from_gauss: number }[];
+  summary: string;
+}
+
+type Tab = "roots" | "integral";
+const num = (v: number) => (Number.isFinite(v) ? Number(v.toPrecision(12)).toString() : String(v));
+const sci = (v: number) => v.toExponential(3);
+
+async function plotOf(expression: string, variable: string, lo: number, hi: number): Promise<ChartSeries[] | null> {
+  try {
+    const graph = await invoke<Graph2DResult>("generate_2d_graph", { req: { expressions: [expression], variable, x_min: lo, x_max: hi, samples: 200 } });
+    return graphSeries(graph, [`f(${variable})`]);
+  } catch {
+    return null;
+  }
+}
+
+export function NumericalScreen() {
+  const [tab, setTab] = useState<Tab>("roots");
+  const [rootForm, setRootForm] = useState<RootForm>(ROOT_DEFAULTS);
+  const shared = useAppStore((s) => s.sharedRootExpr);
+  useEffect(() => {
+    if (!shared) return;
+    setRootForm((f) => ({ ...f, expression: shared }));
+    setTab("roots");
+    useAppStore.getState().clearSharedNavigation();
+  }, [shared]);
+
+  return (
+    <Screen
+      title="Denklem Kökü Bulucu & Sayısal İntegral"
+      subtitle="Newton-Raphson, ikiye bölme, kiriş, regula falsi ve aralık taraması; yamuk, Simpson ve Gauss integralleri"
+      layout="stack"
+      actions={
+        <SegmentedControl
+          label="Bölüm"
+          value={tab}
+          onChange={setTab}
+          options={[
+            { value: "roots", label: "Kök Bulma" },
+            { value: "integral", label: "Sayısal İntegral" },
+          ]}
+        />
+      }
+    >
+      {tab === "roots" ? <Roots form={rootForm} setForm={setRootForm} /> : <Integral />}
+    </Screen>
+  );
+}
+
+function Roots({ form, setForm }: { form: RootForm; setForm: (f: (old: RootForm) => RootForm) => void }) {
+  const { addToast, notifyFailure } = useAppStore.getState();
+  const { busy, run } = useBusy();
+  const [result, setResult] = useState<RootResult | null>(null);
+  const [plot, setPlot] = useState<ChartSeries[] | null>(null);
+  const set = (key: keyof RootForm) => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));
+
+  const solve = () =>
+    run(async () => {
+      const req = rootRequest(form);
+      let res: RootResult;
+      try {
+        res = await invoke<RootResult>("calculate_root_finding", { req });
+      } catch (error) {
+        notifyFailure("Kök Bulma Hatası", error);
+        return;
+      }
+      setResult(res);
+      addToast(res.converged ? "success" : "info", "Kök Arama Tamamlandı", res.summary);
+      const [lo, hi] = rootPlotRange(form.method, req.a, Number(form.b), res.root);
+      setPlot(await plotOf(req.expression, req.variable || "x", lo, hi));
+    });
+
+  return (
+    <div className="split-row">
+      <Panel title="Kök Bulma">
+        <form onSubmit={(e) => { e.preventDefault(); void solve(); }}>
+          <FormGrid columns={2}>
+            <Field label="f(x)" hint="Örn: cos(x) - x" wide>{(id) => <TextInput id={id} mono value={form.expression} onChange={set("expression")} />}</Field>
+            <Field label="Değişken">{(id) => <TextInput id={id} mono value={form.variable} onChange={set("variable")} />}</Field>
+            <Field label="Yöntem">{(id) => <Select id={id} options={ROOT_METHODS} value={form.method} onChange={(e) => setForm((f) => ({ ...f, method: e.target.value as RootMethod }))} />}</Field>
+            <Field label={usesB(form.method) ? "a (sol uç)" : "Başlangıç x₀"}>{(id) => <NumberInput id={id} value={form.a} onChange={set("a")} />}</Field>
+            {usesB(form.method) ? <Field label="b (sağ uç)">{(id) => <NumberInput id={id} value={form.b} onChange={set("b")} />}</Field> : null}
+            <Field label="Tolerans">{(id) => <TextInput id={id} mono value={form.tolerance} onChange={set("tolerance")} />}</Field>
+            <Field label="Maks. İterasyon">{(id) => <NumberInput id={id} value={form.maxIterations} onChange={set("maxIterations")} />}</Field>
+          </FormGrid>
+          <Toolbar label="İşlemler">
+            <Button type="submit" variant="primary" icon="search" busy={busy} busyLabel="Aranıyor...">Kök Bul</Button>
+          </Toolbar>
+        </form>
+        <BusyBar active={busy} />
+      </Panel>
+      {result ? (
+        <Panel title="Sonuç">
+          <ResultCard title={result.converged ? "Kök Bulundu" : "Yakınsama Sağlanamadı"} summary={result.summary} tone={result.converged ? "success" : "warning"}>
+            <KeyValueList
+              items={[
+                ["Kök", num(result.root)],
+                ["f(kök)", sci(result.f_at_root)],
+                ["İterasyon", result.iterations_count],
+                ["Tüm Kökler", result.all_roots.map(num).join(", ") || "—"],
+              ]}
+            />
+          </ResultCard>
+          {plot ? (
+            <SeriesChart
+              title={`f(${form.variable || "x"}) = ${form.expression}`}
+              series={plot}
+              markers={result.all_roots.map((r) => ({ x: r, y: 0, label: r.toFixed(4), color: 1 }))}
+              inspect
+            />
+          ) : null}
+          <DataTable
+            caption="İterasyonlar"
+            columns={[
+              { key: "iteration", header: "n", align: "end", mono: true },
+              { key: "x", header: "xₙ", align: "end", mono: true, render: (s: RootResult["steps"][number]) => num(s.x) },
+              { key: "f_x", header: "f(xₙ)", align: "end", mono: true, render: (s: RootResult["steps"][number]) => sci(s.f_x) },
+              { key: "error_estimate", header: "Hata", align: "end", mono: true, render: (s: RootResult["steps"][number]) => sci(s.error_estimate) },
+              { key: "rel_error_pct", header: "Bağıl Hata (%)", align: "end", mono: true, render: (s: RootResult["steps"][number]) => sci(s.rel_error_pct) },
+            ]}
+            rows={result.steps}
+            maxHeight={280}
+          />
+        </Panel>
+      ) : null}
+    </div>
+  );
+}
+
+function Integral() {
+  const { addToast, notifyFailure } = useAppStore.getState();
+  const { busy, run } = useBusy();
+  const [form, setForm] = useState<IntegralForm>(INTEGRAL_DEFAULTS);
+  const [result, setResult] = useState<IntegralResult | null>(null);
+  const [plot, setPlot] = useState<{ series: ChartSeries[]; a: number; b: number } | null>(null);
+  const set = (key: keyof IntegralForm) => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));
+
+  const calculate = () =>
+    run(async () => {
+      const req = integralRequest(form);
+      try {
+        const res = await invoke<IntegralResult>("calculate_numerical_integration", { req });
+        setResult(res);
+        addToast("success", "İntegral Hesaplandı", res.summary);
+      } catch (error) {
+        notifyFailure("İntegral Hatası", error);
+        return;
+      }
+      const lo = Math.min(req.a, req.b);
+      const hi = Math.max(req.a, req.b);
+      const series = hi > lo ? await plotOf(req.expression, req.variable || "x", lo, hi) : null;
+      setPlot(series ? { series, a: req.a, b: req.b } : null);
+    });
+
+  return (
+    <div className="split-row">
+      <Panel title="Sayısal İntegral">
+        <form onSubmit={(e) => { e.preventDefault(); void calculate(); }}>
+          <FormGrid columns={2}>
+            <Field label="f(x)" hint="Örn: exp(-x^2)" wide>{(id) => <TextInput id={id} mono value={form.expression} onChange={set("expression")} />}</Field>
+            <Field label="Değişken">{(id) => <TextInput id={id} mono value={form.variable} onChange={set("variable")} />}</Field>
+            <Field label="Yöntem">{(id) => <Select id={id} options={INTEGRAL_METHODS} value={form.method} onChange={set("method")} />}</Field>
+            <Field label="Alt Sınır a">{(id) => <NumberInput id={id} value={form.a} onChange={set("a")} />}</Field>
+            <Field label="Üst Sınır b">{(id) => <NumberInput id={id} value={form.b} onChange={set("b")} />}</Field>
+            <Field label="Aralık Sayısı (n)" hint="6 … 100000">{(id) => <NumberInput id={id} value={form.intervals} onChange={set("intervals")} />}</Field>
+          </FormGrid>
+          <Toolbar label="İşlemler">
+            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Hesaplanıyor...">İntegrali Hesapla</Button>
+          </Toolbar>
+        </form>
+        <BusyBar active={busy} />
+      </Panel>
+      {result ? (
+        <Panel title="Sonuç">
+          <ResultCard title={result.method} summary={result.summary} tone="success">
+            <KeyValueList items={[["Değer", num(result.value)], ["Kullanılan Aralık", result.intervals_used]]} />
+          </ResultCard>
+          {plot ? <SeriesChart title={`∫ ${form.expression} d${form.variable || "x"}`} series={plot.series} asymptotes={[plot.a, plot.b]} /> : null}
+          <DataTable
+            caption="Yöntem karşılaştırması"
+            columns={[
+              { key: "method_name", header: "Yöntem" },
+              { key: "value", header: "Değer", align: "end", mono: true, render: (c: IntegralResult["comparison"][number]) => num(c.value) },
+              { key: "intervals_used", header: "n", align: "end", mono: true },
+              { key: "diff_from_gauss", header: "|Fark| (Gauss)", align: "end", mono: true, render: (c: IntegralResult["comparison"][number]) => sci(c.diff_from_gauss) },
+            ]}
+            rows={result.comparison}
+          />
+        </Panel>
+      ) : null}
+    </div>
+  );
+}

@@ -1,0 +1,71 @@
+// The numerical screen's rules: the root-finding and integral requests.
+
+export type RootMethod = "newton" | "bisection" | "secant" | "regula_falsi" | "scan_all";
+
+export const ROOT_METHODS: { value: RootMethod; label: string }[] = [
+  { value: "newton", label: "Newton-Raphson" },
+  { value: "bisection", label: "İkiye Bölme (Bisection)" },
+  { value: "secant", label: "Kiriş (Secant)" },
+  { value: "regula_falsi", label: "Regula Falsi" },
+  { value: "scan_all", label: "Aralıktaki Tüm Kökler" },
+];
+
+/** Methods that work on the interval [a, b] and so send b. */
+export function usesB(method: RootMethod): boolean {
+  return method !== "newton";
+}
+
+export interface RootForm {
+  expression: string;
+  variable: string;
+  method: RootMethod;
+  a: string;
+  b: string;
+  tolerance: string;
+  maxIterations: string;
+}
+
+export const ROOT_DEFAULTS: RootForm = { expression: "cos(x) - x", variable: "x", method: "newton", a: "-3", b: "3", tolerance: "1e-8", maxIterations: "100" };
+
+export function rootRequest(f: RootForm) {
+  return {
+    expression: f.expression,
+    variable: f.variable,
+    method: f.method,
+    a: Number(f.a),
+    ...(usesB(f.method) ? { b: Number(f.b) } : {}),
+    tolerance: Number(f.tolerance),
+    max_iterations: Math.round(Number(f.maxIterations)),
+  };
+}
+
+export const INTEGRAL_METHODS = [
+  { value: "trapezoid", label: "Yamuk (Trapezoid)" },
+  { value: "simpson13", label: "Simpson 1/3" },
+  { value: "simpson38", label: "Simpson 3/8" },
+  { value: "gauss", label: "Gauss-Legendre" },
+];
+
+export interface IntegralForm {
+  expression: string;
+  variable: string;
+  a: string;
+  b: string;
+  intervals: string;
+  method: string;
+}
+
+export const INTEGRAL_DEFAULTS: IntegralForm = { expression: "exp(-x^2)", variable: "x", a: "0", b: "1", intervals: "120", method: "gauss" };
+
+export function integralRequest(f: IntegralForm) {
+  return { expression: f.expression, variable: f.variable, a: Number(f.a), b: Number(f.b), intervals: Math.round(Number(f.intervals)), method: f.method };
+}
+
+/** The x range to plot for a root search: the interval, or around a (and the root) for Newton. */
+export function rootPlotRange(method: RootMethod, a: number, b: number, root: number | null): [number, number] {
+  if (usesB(method) && b > a) return [a, b];
+  const centre = root !== null && Number.isFinite(root) ? root : a;
+  const lo = Math.min(a, centre) - 2;
+  const hi = Math.max(a, centre) + 2;
+  return [lo, hi];
+}

@@ -1,0 +1,179 @@
+import { useEffect, useState } from "react";
+import {
+  BusyBar,
+  Button,
+  DataTable,
+  Field,
+  FormGrid,
+  NumberInput,
+  Panel,
+  ResultCard,
+  Screen,
+  SegmentedControl,
+  Select,
+  SeriesChart,
+  TextInput,
+  Toolbar,
+  type ChartDash,
+} from "../../components";
+import { invoke } from "../../lib/invoke";
+import { useBusy } from "../../lib/useBusy";
+import { useAppStore } from "../../store/appStore";
+import { ODE_METHODS } from "./OdeSingleScreen";
+import { MAX_DIMENSION, SYSTEM_ODE_DEFAULTS, SYSTEM_TEMPLATES, systemOdeRequest, type SystemOdeForm } from "./odeLogic";
+
+interface SystemResult {
+  trajectory: { t: number; x: number; y: number }[];
+  vector_field: { x: number; y: number; dx: number; dy: number }[];
+  var_names: string[];
+  multi_trajectory: number[][];
+  summary: string;
+  elapsed_ms: number;
+}
+
+const DASH_CYCLE: ChartDash[] = ["solid", "dashed", "dotted", "dashdot", "solid", "dashed"];
+const MAX_TABLE_ROWS = 2000;
+
+export function OdeSystemScreen() {
+  const { addToast, notifyFailure } = useAppStore.getState();
+  const { busy, run } = useBusy();
+  const [form, setForm] = useState<SystemOdeForm>(SYSTEM_ODE_DEFAULTS);
+  const [view, setView] = useState<"phase" | "timeseries" | "table">("phase");
+  const [result, setResult] = useState<SystemResult | null>(null);
+  const setText = (key: "t0" | "tEnd" | "steps" | "method") => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));
+  const setAt = (key: "equations" | "initial", i: number, value: string) => setForm((f) => ({ ...f, [key]: f[key].map((v, j) => (j === i ? value : v)) }));
+
+  const solve = (f: SystemOdeForm) =>
+    run(async () => {
+      const checked = systemOdeRequest(f);
+      if (!checked.ok) {
+        addToast("error", checked.title, checked.message);
+        return;
+      }
+      try {
+        const res = await invoke<SystemResult>("solve_system_ode", { req: checked.req });
+        setResult(res);
+        addToast("success", "Sistem Çözüldü", res.summary);
+      } catch (error) {
+        notifyFailure("Sistem Çözüm Hatası", error);
+      }
+    });
+
+  useEffect(() => {
+    void solve(SYSTEM_ODE_DEFAULTS);
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, []);
+
+  const names = Array.from({ length: form.dimension }, (_, i) => `y${i + 1}`);
+  const nameOptions = names.map((n, i) => ({ value: String(i), label: n }));
+  const resultNames = result?.var_names ?? [];
+
+  return (
+    <Screen title="Diferansiyel Sistem (ODE System)" subtitle="En fazla 6 denklemli y' = F(t, y) sistemleri, faz portresi ve zaman serileri" layout="split">
+      <Panel title="Sistem">
+        <form
+          onSubmit={(e) => {
+            e.preventDefault();
+            void solve(form);
+          }}
+        >
+          <FormGrid columns={2}>
+            <Field label="Şablon" wide>
+              {(id) => (
+                <Select
+                  id={id}
+                  options={[{ value: "", label: "Şablon seçin..." }, ...SYSTEM_TEMPLATES.map((t, i) => ({ value: String(i), label: t.label }))]}
+                  value=""
+                  onChange={(e) => {
+                    const t = SYSTEM_TEMPLATES[Number(e.target.value)];
+                    if (e.target.value !== "" && t) setForm((f) => ({ ...f, ...t.form }));
+                  }}
+                />
+              )}
+            </Field>
+            <Field label="Boyut (n)">
+              {(id) => (
+                <Select
+                  id={id}
+                  options={Array.from({ length: MAX_DIMENSION }, (_, i) => ({ value: String(i + 1), label: `${i + 1}` }))}
+                  value={String(form.dimension)}
+                  onChange={(e) => {
+                    const d = Number(e.target.value);
+                    setForm((f) => ({ ...f, dimension: d, phaseX: Math.min(f.phaseX, d - 1), phaseY: Math.min(f.phaseY, d - 1) }));
+                  }}
+                />
+              )}
+            </Field>
+            <Field label="Yöntem">{(id) => <Select id={id} options={ODE_METHODS} value={form.method} onChange={setText("method")} />}</Field>
+          </FormGrid>
+          <div className="equation-rows" role="group" aria-label="Denklemler ve başlangıç değerleri">
+            {names.map((n, i) => (
+              <div className="equation-rows__row" key={n}>
+                <span className="equation-rows__index mono">{n}' =</span>
+                <TextInput mono aria-label={`${n}' denklemi`} value={form.equations[i]} onChange={(e) => setAt("equations", i, e.target.value)} />
+                <NumberInput aria-label={`${n}(t₀)`} value={form.initial[i]} onChange={(e) => setAt("initial", i, e.target.value)} />
+              </div>
+            ))}
+          </div>
+          <FormGrid columns={3}>
+            <Field label="t₀">{(id) => <NumberInput id={id} value={form.t0} onChange={setText("t0")} />}</Field>
+            <Field label="t_son">{(id) => <NumberInput id={id} value={form.tEnd} onChange={setText("tEnd")} />}</Field>
+            <Field label="Adım Sayısı" hint="10 … 50000">{(id) => <TextInput id={id} mono value={form.steps} onChange={setText("steps")} />}</Field>
+            <Field label="Faz x ekseni">{(id) => <Select id={id} options={nameOptions} value={String(form.phaseX)} onChange={(e) => setForm((f) => ({ ...f, phaseX: Number(e.target.value) }))} />}</Field>
+            <Field label="Faz y ekseni">{(id) => <Select id={id} options={nameOptions} value={String(form.phaseY)} onChange={(e) => setForm((f) => ({ ...f, phaseY: Number(e.target.value) }))} />}</Field>
+          </FormGrid>
+          <Toolbar label="İşlemler">
+            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Çözülüyor...">
+              Sistemi Çöz
+            </Button>
+          </Toolbar>
+        </form>
+        <BusyBar active={busy} />
+      </Panel>
+      {result ? (
+        <div className="result-column">
+          <Panel
+            title="Çözüm"
+            actions={
+              <SegmentedControl
+                label="Görünüm"
+                value={view}
+                onChange={setView}
+                options={[
+                  { value: "phase", label: "Faz Portresi" },
+                  { value: "timeseries", label: "Zaman Serisi" },
+                  { value: "table", label: "Tablo" },
+                ]}
+              />
+            }
+          >
+            <ResultCard title="Sistem" summary={result.summary} tone="success" />
+            {view === "phase" ? (
+              <SeriesChart
+                title="Faz Portresi"
+                series={[{ name: "Yörünge", points: result.trajectory.map((p) => ({ x: p.x, y: p.y })) }]}
+                markers={result.trajectory.length ? [{ x: result.trajectory[0]!.x, y: result.trajectory[0]!.y, label: "t₀", color: 3 }] : []}
+              />
+            ) : null}
+            {view === "timeseries" ? (
+              <SeriesChart
+                title="Zaman Serisi"
+                series={resultNames.map((n, j) => ({ name: n, points: result.multi_trajectory.map((row) => ({ x: row[0]!, y: row[j + 1] ?? null })), dash: DASH_CYCLE[j] }))}
+              />
+            ) : null}
+            {view === "table" ? (
+              <DataTable
+                columns={[
+                  { key: "t", header: "t", align: "end", mono: true, render: (row: number[]) => row[0]!.toFixed(4) },
+                  ...resultNames.map((n, j) => ({ key: n, header: n, align: "end" as const, mono: true, render: (row: number[]) => (row[j + 1] ?? NaN).toFixed(6) })),
+                ]}
+                rows={result.multi_trajectory.slice(0, MAX_TABLE_ROWS)}
+                maxHeight={420}
+              />
+            ) : null}
+          </Panel>
+        </div>
+      ) : null}
+    </Screen>
+  );
+}
