@@ -163,7 +163,7 @@ describe("window-wide keys and the palette", () => {
     await page.keyboard.press("Enter");
     expect(await page.getByRole("dialog", { name: "Hızlı Komut Paleti" }).count()).toBe(0);
     expect(await page.locator('.sidebar [aria-current="page"]').textContent()).toContain("Türev & Gradyan");
-    expect(await page.locator(".preparing__handover").textContent()).toContain("x^2");
+    expect(await page.getByRole("main").getByLabel("f(x)", { exact: true }).inputValue()).toBe("x^2");
   });
 
   it("Alt+6 shows the single-ODE screen with its sidebar entry highlighted", async () => {

@@ -1,20 +1,27 @@
-import katex from "katex";
-import { useMemo, useState } from "react";
+import { useEffect, useState } from "react";
 import { Button } from "./Button";
 import { SegmentedControl } from "./Toolbar";
 
 /**
  * A LaTeX text shown rendered, with the raw text one click away. Rendered as MathML, which
- * needs neither inline styles (refused by the page's security policy) nor extra fonts.
+ * needs neither inline styles (refused by the page's security policy) nor extra fonts; the
+ * renderer loads on first use so that screens without formulas do not carry it.
  */
 export function LatexView({ latex, onCopy, label = "LaTeX" }: { latex: string; onCopy?: (text: string) => void; label?: string }) {
   const [view, setView] = useState<"rendered" | "raw">("rendered");
-  const html = useMemo(() => {
-    try {
-      return katex.renderToString(latex, { output: "mathml", displayMode: true, throwOnError: false });
-    } catch {
-      return null;
-    }
+  const [html, setHtml] = useState<string | null>(null);
+  useEffect(() => {
+    let live = true;
+    import("katex")
+      .then(({ default: katex }) => {
+        if (live) setHtml(katex.renderToString(latex, { output: "mathml", displayMode: true, throwOnError: false }));
+      })
+      .catch(() => {
+        if (live) setHtml(null);
+      });
+    return () => {
+      live = false;
+    };
   }, [latex]);
   return (
     <div className="latex-view">

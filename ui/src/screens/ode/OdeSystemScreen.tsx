@@ -171,6 +171,11 @@ export function OdeSystemScreen() {
                 maxHeight={420}
               />
             ) : null}
+            {view === "table" && result.multi_trajectory.length > MAX_TABLE_ROWS ? (
+              <p className="result-note">
+                {result.multi_trajectory.length} satırın ilk {MAX_TABLE_ROWS} satırı gösteriliyor.
+              </p>
+            ) : null}
           </Panel>
         </div>
       ) : null}

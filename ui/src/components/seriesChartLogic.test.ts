@@ -1,0 +1,76 @@
+import { describe, expect, it } from "vitest";
+import { atLeastOneUnit, chartFileName, dataRanges, gridLabel, gridValues, inspectAt, readoutLines } from "./seriesChartLogic";
+
+describe("ranges", () => {
+  it("takes x as the data's extent and widens y by max(0.15 × span, 0.5)", () => {
+    const wide = dataRanges([[{ x: -2, y: 0 }, { x: 3, y: 10 }]]);
+    expect(wide.x).toEqual({ min: -2, max: 3 });
+    expect(wide.y).toEqual({ min: -1.5, max: 11.5 });
+    const narrow = dataRanges([[{ x: 0, y: 1 }, { x: 1, y: 2 }]]);
+    expect(narrow.y).toEqual({ min: 0.5, max: 2.5 });
+  });
+
+  it("skips absent and non-finite values, across every series", () => {
+    const r = dataRanges([
+      [{ x: 0, y: null }, { x: 1, y: 4 }, { x: 2, y: Infinity }],
+      [{ x: 5, y: 2 }, { x: 9, y: NaN }],
+    ]);
+    expect(r.x).toEqual({ min: 1, max: 5 });
+    expect(r.y).toEqual({ min: 1.5, max: 4.5 });
+  });
+
+  it("widens a range that is not increasing to one unit", () => {
+    expect(dataRanges([[{ x: 2, y: 3 }]]).x).toEqual({ min: 1.5, max: 2.5 });
+    expect(atLeastOneUnit({ min: 4, max: 1 })).toEqual({ min: 3.5, max: 4.5 });
+    expect(dataRanges([[]])).toEqual({ x: { min: -0.5, max: 0.5 }, y: { min: -0.5, max: 0.5 } });
+  });
+});
+
+describe("grid labels", () => {
+  it("spaces the lines from end to end", () => {
+    expect(gridValues({ min: 0, max: 7 }, 8)).toEqual([0, 1, 2, 3, 4, 5, 6, 7]);
+    expect(gridValues({ min: -1, max: 1 }, 6)[5]).toBe(1);
+  });
+
+  it.each([
+    [2, "2"],
+    [-3, "-3"],
+    [0.25, "0.3"],
+    [1.04, "1.0"],
+    [-0.4, "-0.4"],
+    [1e21, "1e+21"],
+  ])("%d is labelled %s", (value, label) => {
+    expect(gridLabel(value)).toBe(label);
+  });
+});
+
+describe("inspect mode", () => {
+  const parabola = [-2, -1, 0, 1, 2, 3].map((x) => ({ x, y: x * x }));
+
+  it("uses the nearest interior sample and the slope through its neighbours", () => {
+    expect(inspectAt(parabola, 0.9)).toEqual({ index: 3, x: 1, y: 1, slope: 2 });
+    // The end samples are never chosen.
+    expect(inspectAt(parabola, -5)?.index).toBe(1);
+    expect(inspectAt(parabola, 10)?.index).toBe(4);
+  });
+
+  it("has no slope when the neighbours share their x", () => {
+    const pts = [{ x: 1, y: 0 }, { x: 1, y: 1 }, { x: 1, y: 2 }];
+    expect(inspectAt(pts, 1)?.slope).toBeNull();
+  });
+
+  it("reads out f, the slope and the normal slope, ∞ for a flat tangent", () => {
+    expect(readoutLines(1, 2, { index: 3, x: 1, y: 1, slope: 2 })).toEqual(["X: 1.0000 | Y: 2.0000", "f(x) = 1.0000 | f'(x) = 2.0000", "Normal Eğim = -0.5000"]);
+    expect(readoutLines(0, 0, { index: 2, x: 0, y: 0, slope: 1e-6 })[2]).toBe("Normal Eğim = ∞");
+    expect(readoutLines(0.5, -1, null)).toEqual(["X: 0.5000 | Y: -1.0000"]);
+  });
+});
+
+it.each([
+  ["x₀ = 1 Noktasında Teğet & Normal", "x____1_Noktas_nda_Te_et___Normal.png"],
+  ["Faz-Portresi_2", "Faz-Portresi_2.png"],
+  ["", "grafik.png"],
+  [undefined, "grafik.png"],
+])("saves %j as %s", (title, name) => {
+  expect(chartFileName(title)).toBe(name);
+});
