@@ -65,7 +65,7 @@ describe("derivative", () => {
     expect("direction" in (requestsOf("calculate_partial_derivative").at(-1)!.body.req as object)).toBe(false);
     await button("Hessian Hesapla").click();
     await toast("success", "Hessian Matrisi Hesaplandı").waitFor();
-    await page.getByText("det(H)").waitFor();
+    await page.getByText("det(H)", { exact: true }).waitFor();
   });
 });
 
@@ -113,7 +113,7 @@ describe("Taylor", () => {
     await open("Çok Değişkenli Taylor");
     await button("Açılımı Hesapla").click();
     await toast("success", "Çok Değişkenli Açılım Hesaplandı").waitFor();
-    await page.getByText("Teğet Düzlem").waitFor();
+    await page.getByText("Teğet Düzlem", { exact: true }).waitFor();
   });
 });
 
@@ -145,6 +145,26 @@ describe("matrix", () => {
     await button("Sonuç → B").click();
     await toast("success", "Sonuç → B Aktarıldı").waitFor();
     expect(await page.getByLabel("B sütun sayısı").inputValue()).toBe("1");
+  });
+});
+
+describe("matrix clipboard", () => {
+  it("A pastes from tab-separated text and copies back as TSV and bmatrix", async () => {
+    await h.context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: h.origin });
+    await page.evaluate(() => navigator.clipboard.writeText("1\t2\n3\t4.5\n"));
+    await page.getByRole("main").getByRole("button", { name: "Yapıştır" }).click();
+    const pasted = toast("success", "Panodan Matris A Yapıştırıldı");
+    await pasted.waitFor();
+    expect(await pasted.textContent()).toContain("2x2 matris yüklendi.");
+    expect(await page.getByLabel("A[2,2]").inputValue()).toBe("4.5");
+
+    await page.getByRole("main").getByRole("button", { name: "bmatrix" }).first().click();
+    await expect.poll(() => page.evaluate(() => navigator.clipboard.readText())).toBe("\\begin{bmatrix}\n1 & 2 \\\\\n3 & 4.5\n\\end{bmatrix}");
+
+    await page.evaluate(() => navigator.clipboard.writeText("1\tx"));
+    await page.getByRole("main").getByRole("button", { name: "Yapıştır" }).click();
+    await toast("error", "Yapıştırma Hatası").waitFor();
+    expect(await page.getByLabel("A[2,2]").inputValue()).toBe("4.5");
   });
 });
 
@@ -211,12 +231,12 @@ describe("combinatorics", () => {
     expect(gamma[0]!.body.req).toEqual({ function_name: "gamma", x: 2.5 });
     expect((gamma[1]!.body.req as { x: number }).x).toBeCloseTo(0.15, 12);
 
-    await page.getByLabel("Fonksiyon").selectOption("log_b");
+    await page.getByLabel("Fonksiyon", { exact: true }).selectOption("log_b");
     await button("Hesapla").click();
     await page.getByRole("img", { name: "log_b(x) Taban" }).waitFor();
     expect(requestsOf("calculate_special_function").at(-1)!.body.req).toMatchObject({ function_name: "log_b", y: 2 });
 
-    await page.getByLabel("Fonksiyon").selectOption("erf");
+    await page.getByLabel("Fonksiyon", { exact: true }).selectOption("erf");
     await button("Hesapla").click();
     await page.getByRole("img", { name: "erf(x) Gauss Hata" }).waitFor();
     expect("y" in (requestsOf("calculate_special_function").at(-1)!.body.req as object)).toBe(false);
@@ -224,11 +244,21 @@ describe("combinatorics", () => {
 });
 
 describe("numerical", () => {
-  it("the root default converges", async () => {
+  it("the root default is answered with its summary; Newton sends no b", async () => {
     await open("Denklem Kökü Bulucu");
     await button("Kök Bul").click();
-    await toast("success", "Kök Arama Tamamlandı").waitFor();
+    // Newton from -3 does not settle on cos(x) = x: an info notification, not an error.
+    await page.locator("[data-testid^=toast-]").filter({ hasText: "Kök Arama Tamamlandı" }).last().waitFor();
+    expect(await page.getByTestId("toast-error").count()).toBe(0);
     expect("b" in (requestsOf("calculate_root_finding").at(-1)!.body.req as object)).toBe(false);
+    expect(await summaryText()).toMatch(/\S/);
+  });
+
+  it("bisection on [-3, 3] converges to the root of cos(x) = x", async () => {
+    await page.getByRole("main").getByLabel("Yöntem", { exact: true }).selectOption("bisection");
+    await button("Kök Bul").click();
+    await toast("success", "Kök Arama Tamamlandı").waitFor();
+    expect(requestsOf("calculate_root_finding").at(-1)!.body.req).toMatchObject({ method: "bisection", a: -3, b: 3 });
     expect(await summaryText()).toMatch(/0\.739085/);
   });
 
@@ -242,7 +272,9 @@ describe("numerical", () => {
   it("the root finder takes an expression handed over from the palette", async () => {
     await open("Denklem Sistemi Çözücü");
     await page.keyboard.press("Control+k");
-    await page.keyboard.type("x^3 - 2");
+    const search = page.getByRole("combobox", { name: "Komut veya ifade" });
+    await expect.poll(() => search.evaluate((el) => el === document.activeElement)).toBe(true);
+    await search.fill("x^3 - 2");
     await page.getByRole("option").filter({ hasText: "Köklerini" }).first().click();
     await page.getByRole("heading", { name: "Denklem Kökü Bulucu & Sayısal İntegral" }).waitFor();
     expect(await page.getByRole("main").getByLabel("f(x)", { exact: true }).inputValue()).toBe("x^3 - 2");

@@ -118,7 +118,7 @@ function Roots({ form, setForm }: { form: RootForm; setForm: (f: (old: RootForm)
       }
       setResult(res);
       addToast(res.converged ? "success" : "info", "Kök Arama Tamamlandı", res.summary);
-      const [lo, hi] = rootPlotRange(form.method, req.a, Number(form.b), res.root);
+      const [lo, hi] = rootPlotRange(form.method, req.a, Number(form.b), res.converged ? res.root : null);
       setPlot(await plotOf(req.expression, req.variable || "x", lo, hi));
     });
 
@@ -157,7 +157,7 @@ function Roots({ form, setForm }: { form: RootForm; setForm: (f: (old: RootForm)
             <SeriesChart
               title={`f(${form.variable || "x"}) = ${form.expression}`}
               series={plot}
-              markers={result.all_roots.map((r) => ({ x: r, y: 0, label: r.toFixed(4), color: 1 }))}
+              markers={(result.converged ? result.all_roots : []).map((r) => ({ x: r, y: 0, label: r.toFixed(4), color: 1 }))}
               inspect
             />
           ) : null}

@@ -10,10 +10,10 @@ describe("root requests", () => {
     expect(rootRequest({ ...ROOT_DEFAULTS, method }).b).toBe(3);
   });
 
-  it("plots the interval, or around the start and the root for Newton", () => {
+  it("plots the interval, or around the start and a converged Newton root", () => {
     expect(rootPlotRange("bisection", -3, 3, 0.7)).toEqual([-3, 3]);
     expect(rootPlotRange("newton", -3, 3, 0.7)).toEqual([-5, 2.7]);
-    expect(rootPlotRange("newton", 1, 3, null)).toEqual([-1, 3]);
+    expect(rootPlotRange("newton", 1, 3, null)).toEqual([-3, 5]);
   });
 });
 

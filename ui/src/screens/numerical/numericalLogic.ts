@@ -61,11 +61,9 @@ export function integralRequest(f: IntegralForm) {
   return { expression: f.expression, variable: f.variable, a: Number(f.a), b: Number(f.b), intervals: Math.round(Number(f.intervals)), method: f.method };
 }
 
-/** The x range to plot for a root search: the interval, or around a (and the root) for Newton. */
+/** The x range to plot for a root search: the interval, else around the start (and a root that was found). */
 export function rootPlotRange(method: RootMethod, a: number, b: number, root: number | null): [number, number] {
   if (usesB(method) && b > a) return [a, b];
-  const centre = root !== null && Number.isFinite(root) ? root : a;
-  const lo = Math.min(a, centre) - 2;
-  const hi = Math.max(a, centre) + 2;
-  return [lo, hi];
+  if (root === null || !Number.isFinite(root)) return [a - 4, a + 4];
+  return [Math.min(a, root) - 2, Math.max(a, root) + 2];
 }
