@@ -11,7 +11,16 @@ const open = (label: string) => page.getByRole("navigation", { name: "Modüller"
 const press = (name: string) => page.getByRole("main").getByRole("button", { name, exact: true }).click();
 const shot = async (name: string) => {
   await page.waitForTimeout(600);
-  await page.screenshot({ path: join(out, `${name}.png`), fullPage: true });
+  await page.evaluate(() => document.querySelectorAll("[data-testid^=toast-] button").forEach((b) => (b as HTMLButtonElement).click()));
+  await page.waitForTimeout(250);
+  await page.screenshot({ path: join(out, `${name}.png`) });
+  // The main area scrolls by itself: a second picture of its lower part, charts included.
+  const chart = page.locator(".series-chart").last();
+  if ((await chart.count()) > 0) {
+    await chart.scrollIntoViewIfNeeded();
+    await page.waitForTimeout(200);
+    await page.screenshot({ path: join(out, `${name}-chart.png`) });
+  }
 };
 const hover = async (name: string) => {
   const box = await page.getByRole("img", { name }).boundingBox();

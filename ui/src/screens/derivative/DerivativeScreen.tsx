@@ -293,7 +293,7 @@ export function DerivativeScreen() {
         ) : null}
         {mode === "partial" && partialResult ? (
           <Panel title="Kısmi Türev & Gradyan">
-            <ResultCard title={`∂f/∂${partialResult.target_var}`} summary={partialResult.summary} tone="success">
+            <ResultCard title={`Kısmi Türev (${partialResult.target_var})`} summary={partialResult.summary} tone="success">
               <KeyValueList
                 items={[
                   ["Değer", fmt(partialResult.value)],
@@ -309,7 +309,7 @@ export function DerivativeScreen() {
         ) : null}
         {mode === "partial" && hessian ? (
           <Panel title="Hessian Matrisi">
-            <ResultCard title="H(f)" summary={hessian.summary} tone="accent">
+            <ResultCard title="Hessian" summary={hessian.summary} tone="accent">
               <MatrixGrid data={hessian.matrix} rowNames={hessian.var_names} colNames={hessian.var_names} />
               <KeyValueList
                 items={[

@@ -174,7 +174,7 @@ function SingleTaylor() {
                 onChange={setPolyForm}
                 options={(Object.keys(FORM_LABELS) as PolynomialForm[]).map((f) => ({ value: f, label: FORM_LABELS[f] }))}
               />
-              {polyForm === "latex" ? <LatexView latex={poly} onCopy={(t) => void copy(t)} /> : <p className="formula-text mono">{poly}</p>}
+              {polyForm === "latex" ? <LatexView latex={poly} /> : <p className="formula-text mono">{poly}</p>}
               <p className="result-note">{result.res.lagrange_summary}</p>
             </ResultCard>
             <SeriesChart
@@ -286,7 +286,7 @@ function MultiTaylor() {
         <div className="result-column">
           <Panel title="Taylor Açılımı">
             <ResultCard
-              title="T(x, y)"
+              title="Açılım"
               tone="success"
               actions={
                 <Button variant="ghost" icon="copy" onClick={() => void copy(expansion)}>
@@ -315,7 +315,7 @@ function MultiTaylor() {
             </ResultCard>
           </Panel>
           <Panel title="Hessian & Ekstremum">
-            <ResultCard title="H(x₀, y₀)" summary={result.res.extrema_classification} tone="accent">
+            <ResultCard title="Hessian (x₀, y₀)" summary={result.res.extrema_classification} tone="accent">
               <MatrixGrid data={result.res.hessian} rowNames={[result.vx, result.vy]} colNames={[result.vx, result.vy]} />
               <KeyValueList
                 items={[
