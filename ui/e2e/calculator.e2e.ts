@@ -194,10 +194,12 @@ describe("history", () => {
     const rows = page.locator(".history-row");
     await rows.first().waitFor();
     const inputs = await page.locator(".history-row__input").allTextContents();
-    expect(inputs[0]).toBe("9*5");
+    // Alt+6 opened the single-ODE screen, which solves its default problem once: the newest row.
+    expect(inputs[0]).toBe("x + y");
+    expect(inputs[1]).toBe("9*5");
     expect(inputs).toContain("sin(30)");
     expect(inputs.indexOf("sin(30)")).toBeGreaterThan(inputs.indexOf("40+2"));
-    expect(await rows.first().textContent()).toContain("45 (degree)");
+    expect(await rows.nth(1).textContent()).toContain("45 (degree)");
 
     await page.getByRole("button", { name: "Geçmişi Temizle" }).click();
     await page.getByText("Henüz kayıtlı işlem bulunmuyor.").waitFor();

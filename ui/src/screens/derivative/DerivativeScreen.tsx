@@ -188,7 +188,8 @@ export function DerivativeScreen() {
   const updateRow = (i: number, patch: Partial<VariableRow>) => setRows((r) => r.map((row, j) => (j === i ? { ...row, ...patch } : row)));
 
   return (
-    <Screen title="Türev & Gradyan" subtitle="Tek değişkenli türev, teğet ve normal; kısmi türev, gradyan, yönlü türev ve Hessian" layout="split">
+    <Screen title="Türev & Gradyan" subtitle="Tek değişkenli türev, teğet ve normal; kısmi türev, gradyan, yönlü türev ve Hessian" layout="stack">
+      <div className="split-row">
       <Panel title="Parametreler">
         <SegmentedControl
           label="Türev modu"
@@ -320,6 +321,7 @@ export function DerivativeScreen() {
             </ResultCard>
           </Panel>
         ) : null}
+      </div>
       </div>
     </Screen>
   );

@@ -180,7 +180,8 @@ export function MatrixScreen() {
   };
 
   return (
-    <Screen title="Matris & Ayrışım" subtitle="Matris işlemleri, özellikler, LU / QR / Cholesky / özdeğer / SVD ayrışımları ve Ax = b çözümü" layout="split">
+    <Screen title="Matris & Ayrışım" subtitle="Matris işlemleri, özellikler, LU / QR / Cholesky / özdeğer / SVD ayrışımları ve Ax = b çözümü" layout="stack">
+      <div className="split-row">
       <div className="form-column">
         <Panel
           title="Matris A"
@@ -271,6 +272,7 @@ export function MatrixScreen() {
             <ShownResult shown={shown} onCopy={(t) => void copy(t)} />
           </Panel>
         ) : null}
+      </div>
       </div>
     </Screen>
   );

@@ -75,7 +75,8 @@ export function OdeSingleScreen() {
   };
 
   return (
-    <Screen title="Diferansiyel Denklem (ODE)" subtitle="y' = f(x, y) başlangıç değer problemi: Euler, Heun, RK4 ve RK8" layout="split">
+    <Screen title="Diferansiyel Denklem (ODE)" subtitle="y' = f(x, y) başlangıç değer problemi: Euler, Heun, RK4 ve RK8" layout="stack">
+      <div className="split-row">
       <Panel title="Parametreler">
         <form
           onSubmit={(e) => {
@@ -161,6 +162,7 @@ export function OdeSingleScreen() {
           </Panel>
         </div>
       ) : null}
+      </div>
     </Screen>
   );
 }

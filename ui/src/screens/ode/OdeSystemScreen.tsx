@@ -69,7 +69,8 @@ export function OdeSystemScreen() {
   const resultNames = result?.var_names ?? [];
 
   return (
-    <Screen title="Diferansiyel Sistem (ODE System)" subtitle="En fazla 6 denklemli y' = F(t, y) sistemleri, faz portresi ve zaman serileri" layout="split">
+    <Screen title="Diferansiyel Sistem (ODE System)" subtitle="En fazla 6 denklemli y' = F(t, y) sistemleri, faz portresi ve zaman serileri" layout="stack">
+      <div className="split-row">
       <Panel title="Sistem">
         <form
           onSubmit={(e) => {
@@ -179,6 +180,7 @@ export function OdeSystemScreen() {
           </Panel>
         </div>
       ) : null}
+      </div>
     </Screen>
   );
 }

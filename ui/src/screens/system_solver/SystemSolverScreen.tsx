@@ -86,7 +86,8 @@ export function SystemSolverScreen() {
   const names = result?.solutions.map((s) => s.name) ?? [];
 
   return (
-    <Screen title="Denklem Sistemi Çözücü" subtitle="Doğrusal ve doğrusal olmayan denklem sistemleri: doğrudan, iteratif ve Newton-Raphson yöntemleri" layout="split">
+    <Screen title="Denklem Sistemi Çözücü" subtitle="Doğrusal ve doğrusal olmayan denklem sistemleri: doğrudan, iteratif ve Newton-Raphson yöntemleri" layout="stack">
+      <div className="split-row">
       <Panel title="Denklemler" tag={`${rows.length} / ${MAX_EQUATIONS}`}>
         <form
           onSubmit={(e) => {
@@ -159,6 +160,7 @@ export function SystemSolverScreen() {
           </Panel>
         </div>
       ) : null}
+      </div>
     </Screen>
   );
 }

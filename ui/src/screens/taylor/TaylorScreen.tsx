@@ -126,7 +126,8 @@ function SingleTaylor() {
   const test = result?.res.test_evaluation ?? null;
 
   return (
-    <Screen title="Taylor Serisi (1D)" subtitle="Tek değişkenli Taylor polinomu, terimler, Lagrange kalan terimi ve yaklaşım grafiği" layout="split">
+    <Screen title="Taylor Serisi (1D)" subtitle="Tek değişkenli Taylor polinomu, terimler, Lagrange kalan terimi ve yaklaşım grafiği" layout="stack">
+      <div className="split-row">
       <Panel title="Parametreler">
         <form
           onSubmit={(e) => {
@@ -226,6 +227,7 @@ function SingleTaylor() {
           </Panel>
         </div>
       ) : null}
+      </div>
     </Screen>
   );
 }
@@ -254,7 +256,8 @@ function MultiTaylor() {
   const expansion = result ? (useFraction === "fraction" ? result.res.expansion_fraction || result.res.expansion_plain : result.res.expansion_plain) : "";
 
   return (
-    <Screen title="Çok Değişkenli Taylor" subtitle="İki değişkenli Taylor açılımı, teğet düzlem, kuadratik form ve Hessian" layout="split">
+    <Screen title="Çok Değişkenli Taylor" subtitle="İki değişkenli Taylor açılımı, teğet düzlem, kuadratik form ve Hessian" layout="stack">
+      <div className="split-row">
       <Panel title="Parametreler">
         <form
           onSubmit={(e) => {
@@ -340,6 +343,7 @@ function MultiTaylor() {
           </Panel>
         </div>
       ) : null}
+      </div>
     </Screen>
   );
 }
