@@ -109,7 +109,7 @@ class ExpressionCompiler {
   Emitted emit_node(const Expr::Call& node) {
     bool all_constant = true;
     for (const Expr& arg : node.args) all_constant = emit(arg) == Emitted::Constant && all_constant;
-    const FunctionCode function = lookup_function(to_lower_full(node.name));
+    const FunctionEntry* function = find_function(to_lower_full(node.name));
     const std::size_t count = node.args.size();
     if (all_constant && count <= 2) {
       const std::size_t first = code().size() - count;
@@ -193,43 +193,6 @@ Result<double> CompiledExpression::load_unbound(const Instruction& instruction) 
   if (const auto constant = lookup_constant(to_lower_full(typed_name))) return *constant;
   return undefined_variable_error(typed_name);
 }
-
-namespace {
-
-// One-argument functions evaluated in line when their argument needs no check; everything
-// else, errors included, goes through apply_function. Same library calls, same bits.
-inline bool try_inline_function(FunctionCode function, double& x) {
-  switch (function) {
-    case FunctionCode::Sin:
-      x = std::sin(x);
-      return true;
-    case FunctionCode::Cos:
-      x = std::cos(x);
-      return true;
-    case FunctionCode::Exp:
-      x = std::exp(x);
-      return true;
-    case FunctionCode::Atan:
-      x = std::atan(x);
-      return true;
-    case FunctionCode::Abs:
-      x = std::fabs(x);
-      return true;
-    case FunctionCode::Sqrt:
-      if (!(x >= 0.0)) return false;
-      x = std::sqrt(x);
-      return true;
-    case FunctionCode::Ln:
-    case FunctionCode::Log:
-      if (!(x > 0.0)) return false;
-      x = std::log(x);
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
 
 template <bool kAllSlotsGiven>
 Result<double> CompiledExpression::run(std::span<const double> slot_values, double* stack) const {
@@ -346,7 +309,7 @@ Result<double> CompiledExpression::run(std::span<const double> slot_values, doub
       }
       case Op::Call: {
         const std::size_t count = instruction.index;
-        if (count == 1 && try_inline_function(instruction.function, top[-1])) continue;
+        if (count == 1 && try_apply_unary(instruction.function, top[-1])) continue;
         top -= count;
         Result<double> r = apply_function(instruction.function, names_[instruction.name], count,
                                           count > 0 ? top[0] : 0.0, count > 1 ? top[1] : 0.0);

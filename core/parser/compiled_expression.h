@@ -1,6 +1,6 @@
 // CompiledExpression: an Expr turned into a flat postfix program for fast repeated
-// evaluation. Variables become slots, function names become codes and named constants are
-// resolved once; evaluate() then neither allocates nor looks up names.
+// evaluation. Variables become slots, function names become entries of the function table
+// and named constants are resolved once; evaluate() then neither allocates nor looks up names.
 //
 // Results, error kinds, texts and the order in which errors are found are those of
 // evaluate_expr on the same tree. Subtrees without variables are folded into numbers only
@@ -72,7 +72,7 @@ class CompiledExpression {
 
   struct Instruction {
     Op op = Op::Const;
-    FunctionCode function = FunctionCode::Unknown;
+    const FunctionEntry* function = nullptr;
     std::uint32_t index = 0;  // slot of Load and S forms, argument count of Call
     std::uint32_t name = 0;   // into names_: the name as typed
     double value = 0.0;       // Const and C forms
