@@ -7,6 +7,9 @@ void register_all_commands(CommandRegistry& registry, const CommandTableOptions&
   register_system_commands(registry, options.file_manager_program);
   register_derivative_commands(registry);
   register_taylor_commands(registry);
+  register_numerical_commands(registry);
+  register_matrix_commands(registry);
+  register_system_solver_commands(registry);
 }
 
 }  // namespace norva::app

@@ -12,6 +12,9 @@ void register_system_commands(CommandRegistry& registry, std::string file_manage
 void register_calculator_commands(CommandRegistry& registry);
 void register_derivative_commands(CommandRegistry& registry);
 void register_taylor_commands(CommandRegistry& registry);
+void register_numerical_commands(CommandRegistry& registry);
+void register_matrix_commands(CommandRegistry& registry);
+void register_system_solver_commands(CommandRegistry& registry);
 
 void register_all_commands(CommandRegistry& registry, const CommandTableOptions& options);
 
