@@ -10,6 +10,7 @@ void register_all_commands(CommandRegistry& registry, const CommandTableOptions&
   register_numerical_commands(registry);
   register_matrix_commands(registry);
   register_system_solver_commands(registry);
+  register_differential_commands(registry);
 }
 
 }  // namespace norva::app

@@ -15,6 +15,7 @@ void register_taylor_commands(CommandRegistry& registry);
 void register_numerical_commands(CommandRegistry& registry);
 void register_matrix_commands(CommandRegistry& registry);
 void register_system_solver_commands(CommandRegistry& registry);
+void register_differential_commands(CommandRegistry& registry);
 
 void register_all_commands(CommandRegistry& registry, const CommandTableOptions& options);
 

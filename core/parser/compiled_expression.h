@@ -38,6 +38,13 @@ class CompiledExpression {
 
   std::size_t slot_count() const { return slot_count_; }
 
+  // Evaluates at `count` points at once: columns[j][i] is the value of slot j at point i
+  // (slots beyond columns.size() count as unbound). out[i] gets the value at point i, or
+  // `fallback` where evaluate() fails there. Each instruction runs once over all points, so
+  // the dispatch is paid once per batch instead of once per point.
+  void evaluate_columns(std::span<const double* const> columns, std::size_t count, double fallback,
+                        double* out) const;
+
  private:
   friend class ExpressionCompiler;
 
@@ -81,6 +88,9 @@ class CompiledExpression {
   template <bool kAllSlotsGiven>
   Result<double> run(std::span<const double> slot_values, double* stack) const;
   Result<double> load_unbound(const Instruction& instruction) const;
+  [[gnu::noinline]] Result<double> evaluate_deep(std::span<const double> slot_values) const;
+
+  static constexpr std::size_t kInlineStack = 64;
 
   std::vector<Instruction> code_;
   std::vector<std::string> names_;  // names as typed, for messages

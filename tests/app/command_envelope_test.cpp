@@ -34,7 +34,10 @@ TEST_F(CommandEnvelope, HoldsTheCommandsThatExistAndRejectsOthersByName) {
                 // numerical methods and linear algebra
                 "calculate_root_finding", "calculate_numerical_integration", "matrix_operation",
                 "matrix_lu", "matrix_qr", "matrix_cholesky", "matrix_eigen", "matrix_svd",
-                "matrix_solve_linear", "solve_equation_system"}));
+                "matrix_solve_linear", "solve_equation_system",
+                // differential equations
+                "solve_single_ode", "solve_system_ode", "solve_pde_heat", "solve_pde_wave",
+                "solve_pde_reaction_diffusion"}));
   for (const char* name : {"matrix_LU", "Evaluate_Expression", ""}) {
     const CommandReply reply = table.invoke(name, json::object());
     EXPECT_FALSE(reply.ok);
