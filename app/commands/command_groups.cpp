@@ -11,6 +11,8 @@ void register_all_commands(CommandRegistry& registry, const CommandTableOptions&
   register_matrix_commands(registry);
   register_system_solver_commands(registry);
   register_differential_commands(registry);
+  register_combinatorics_commands(registry);
+  register_graph_commands(registry);
 }
 
 }  // namespace norva::app

@@ -16,6 +16,8 @@ void register_numerical_commands(CommandRegistry& registry);
 void register_matrix_commands(CommandRegistry& registry);
 void register_system_solver_commands(CommandRegistry& registry);
 void register_differential_commands(CommandRegistry& registry);
+void register_combinatorics_commands(CommandRegistry& registry);
+void register_graph_commands(CommandRegistry& registry);
 
 void register_all_commands(CommandRegistry& registry, const CommandTableOptions& options);
 

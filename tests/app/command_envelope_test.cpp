@@ -37,7 +37,11 @@ TEST_F(CommandEnvelope, HoldsTheCommandsThatExistAndRejectsOthersByName) {
                 "matrix_solve_linear", "solve_equation_system",
                 // differential equations
                 "solve_single_ode", "solve_system_ode", "solve_pde_heat", "solve_pde_wave",
-                "solve_pde_reaction_diffusion"}));
+                "solve_pde_reaction_diffusion",
+                // combinatorics and graphs
+                "calculate_combinatorics", "calculate_special_function",
+                "generate_string_combinations", "convert_polar_vector", "generate_2d_graph",
+                "generate_3d_graph", "compute_graph_geometry"}));
   for (const char* name : {"matrix_LU", "Evaluate_Expression", ""}) {
     const CommandReply reply = table.invoke(name, json::object());
     EXPECT_FALSE(reply.ok);
