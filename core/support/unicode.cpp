@@ -113,13 +113,4 @@ std::string_view trim_white_space(std::string_view text) {
   return text.substr(first_kept, last_kept_end - first_kept);
 }
 
-std::string to_upper_full(std::string_view text) {
-  icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
-      icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-  unicode.toUpper(icu::Locale::getRoot());
-  std::string out;
-  unicode.toUTF8String(out);
-  return out;
-}
-
 }  // namespace norva::core

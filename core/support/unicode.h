@@ -26,7 +26,4 @@ bool is_alphanumeric(char32_t c);
 // Trims leading and trailing White_Space.
 std::string_view trim_white_space(std::string_view text);
 
-// Full Unicode upper-casing, independent of locale ("ß" -> "SS").
-std::string to_upper_full(std::string_view text);
-
 }  // namespace norva::core
