@@ -23,14 +23,13 @@ using CommandEnvelope = norva::testing::AppFixture;
 
 TEST_F(CommandEnvelope, HoldsTheCommandsThatExistAndRejectsOthersByName) {
   const std::vector<std::string> names = table.names();
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
-            (std::set<std::string>{"evaluate_expression", "get_app_info", "get_diagnostics_report",
-                                   "open_log_directory", "get_app_config", "save_app_config",
-                                   "reset_app_config", "get_history", "clear_history",
-                                   // calculus
-                                   "calculate_single_derivative", "calculate_partial_derivative",
-                                   "calculate_hessian", "calculate_taylor_series",
-                                   "calculate_multivariable_taylor"}));
+  EXPECT_EQ(
+      std::set<std::string>(names.begin(), names.end()),
+      (std::set<std::string>{
+          "evaluate_expression", "get_app_info", "get_diagnostics_report", "open_log_directory",
+          "get_app_config", "save_app_config", "reset_app_config", "get_history", "clear_history",
+          "calculate_single_derivative", "calculate_partial_derivative", "calculate_hessian",
+          "calculate_taylor_series", "calculate_multivariable_taylor"}));
   for (const char* name : {"matrix_lu", "Evaluate_Expression", ""}) {
     const CommandReply reply = table.invoke(name, json::object());
     EXPECT_FALSE(reply.ok);
