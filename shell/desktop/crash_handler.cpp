@@ -121,10 +121,19 @@ void on_fatal_signal(int signal_number, siginfo_t* info, void*) {
   std::abort();
 }
 
+// The compiler names a file by the path it was given: absolute, or relative to the build
+// folder. Either way the report names it from the repository root.
+std::string_view repository_path(std::string_view file) {
+  constexpr std::string_view kRoot = NORVA_SOURCE_ROOT_PATH;
+  if (file.starts_with(kRoot)) return file.substr(kRoot.size());
+  while (file.starts_with("../") || file.starts_with("./")) file.remove_prefix(file.find('/') + 1);
+  return file;
+}
+
 }  // namespace
 
 std::string panic_report(const std::source_location& where) {
-  return "PANIC: panicked at " + std::string(where.file_name()) + ":" +
+  return "PANIC: panicked at " + std::string(repository_path(where.file_name())) + ":" +
          std::to_string(where.line()) + ":" + std::to_string(where.column()) + "\n";
 }
 
