@@ -39,15 +39,14 @@ void BridgeRouter::dispatch(std::string_view message) {
 
   if (auto op = platform_.find(name); op != platform_.end()) {
     auto answered = std::make_shared<std::atomic<bool>>(false);
-    PlatformCall platform_call{
-        std::move(args),
-        [sink = sink_, id, answered](bool ok, nlohmann::json value) {
-          if (answered->exchange(true)) return;
-          sink.settle(id, ok, to_text(value));
-        },
-        [sink = sink_, id, answered](nlohmann::json event) {
-          if (!answered->load()) sink.event(id, to_text(event));
-        }};
+    PlatformCall platform_call{std::move(args),
+                               [sink = sink_, id, answered](bool ok, nlohmann::json value) {
+                                 if (answered->exchange(true)) return;
+                                 sink.settle(id, ok, to_text(value));
+                               },
+                               [sink = sink_, id, answered](nlohmann::json event) {
+                                 if (!answered->load()) sink.event(id, to_text(event));
+                               }};
     try {
       op->second(std::move(platform_call));
     } catch (const std::exception& e) {

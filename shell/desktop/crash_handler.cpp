@@ -67,8 +67,8 @@ void append(char* buffer, std::size_t capacity, std::size_t& used, const char* t
 void append_number(char* buffer, std::size_t capacity, std::size_t& used, long value) {
   char digits[24];
   int count = 0;
-  unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value)
-                                      : static_cast<unsigned long>(value);
+  unsigned long magnitude =
+      value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
   do {
     digits[count++] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
@@ -152,7 +152,7 @@ void install_crash_handler() {
   alternate.ss_size = sizeof g_alternate_stack;
   sigaltstack(&alternate, nullptr);
 
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_sigaction = on_fatal_signal;
   action.sa_flags = SA_SIGINFO | SA_RESETHAND | SA_ONSTACK;
   sigemptyset(&action.sa_mask);

@@ -101,7 +101,9 @@ Outcome run_services(const DesktopOptions& options, const std::filesystem::path&
                           });
                         }});
   register_platform_operations(
-      router, PlatformServices{*host, updater, background,
+      router, PlatformServices{*host,
+                               updater,
+                               background,
                                [&exit_code, window](int code) {
                                  exit_code = code;
                                  window->post([](WindowHost& host) { host.quit(); });
@@ -115,9 +117,8 @@ Outcome run_services(const DesktopOptions& options, const std::filesystem::path&
   if (options.probe.on_page_loaded) {
     host->on_page_loaded([&options, &host] { options.probe.on_page_loaded(*host); });
   }
-  host->open_window(context.window, [&router](std::string_view message) {
-    router.dispatch(message);
-  });
+  host->open_window(context.window,
+                    [&router](std::string_view message) { router.dispatch(message); });
   single_instance.listen([&options, &context, window] {
     window->post([&options, &context](WindowHost& host) {
       host.present(context.window.label);

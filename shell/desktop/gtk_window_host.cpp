@@ -80,9 +80,9 @@ class GtkWindowHost final : public WindowHost {
 
     const std::string data_dir = config.web_data_dir.string();
     const std::string cache_dir = (config.web_data_dir / "cache").string();
-    WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
-        "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.c_str(),
-        nullptr);
+    WebKitWebsiteDataManager* data =
+        webkit_website_data_manager_new("base-data-directory", data_dir.c_str(),
+                                        "base-cache-directory", cache_dir.c_str(), nullptr);
     context_ = webkit_web_context_new_with_website_data_manager(data);
     g_object_unref(data);
     webkit_web_context_register_uri_scheme(context_, kScheme, serve_asset, nullptr, nullptr);
@@ -108,8 +108,7 @@ class GtkWindowHost final : public WindowHost {
     WebKitSettings* settings = webkit_web_view_get_settings(view_);
     webkit_settings_set_enable_developer_extras(settings, FALSE);
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
-    g_signal_connect(view_, "decide-policy", G_CALLBACK(&GtkWindowHost::on_decide_policy),
-                     nullptr);
+    g_signal_connect(view_, "decide-policy", G_CALLBACK(&GtkWindowHost::on_decide_policy), nullptr);
     g_signal_connect(view_, "permission-request", G_CALLBACK(&GtkWindowHost::on_permission),
                      nullptr);
     g_signal_connect(view_, "button-press-event", G_CALLBACK(&GtkWindowHost::on_button_press),
@@ -197,9 +196,7 @@ class GtkWindowHost final : public WindowHost {
     return true;
   }
 
-  void on_page_loaded(std::function<void()> callback) override {
-    on_loaded_ = std::move(callback);
-  }
+  void on_page_loaded(std::function<void()> callback) override { on_loaded_ = std::move(callback); }
 
   void call_script_async(const std::string& body,
                          std::function<void(bool ok, std::string result)> done) override {

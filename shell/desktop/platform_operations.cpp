@@ -107,14 +107,10 @@ void register_platform_operations(BridgeRouter& router, PlatformServices service
 
   router.add_platform_operation("process_restart",
                                 [restart = services.request_restart](PlatformCall) { restart(); });
-  router.add_platform_operation("process_exit",
-                                [exit = services.request_exit](PlatformCall call) {
-                                  const auto code = call.args.is_object() ? call.args.find("code")
-                                                                          : call.args.end();
-                                  exit(code != call.args.end() && code->is_number_integer()
-                                           ? code->get<int>()
-                                           : 0);
-                                });
+  router.add_platform_operation("process_exit", [exit = services.request_exit](PlatformCall call) {
+    const auto code = call.args.is_object() ? call.args.find("code") : call.args.end();
+    exit(code != call.args.end() && code->is_number_integer() ? code->get<int>() : 0);
+  });
 }
 
 }  // namespace norva::desktop

@@ -123,7 +123,7 @@ SingleInstance::Role SingleInstance::acquire() {
     const int connect_error = errno;
     close(client);
 
-    struct stat existing{};
+    struct stat existing {};
     if (lstat(path_.c_str(), &existing) == 0) {
       // Nobody listens: a stale socket from a run that crashed. Only our own socket is removed.
       if (!S_ISSOCK(existing.st_mode) || existing.st_uid != getuid() ||

@@ -13,9 +13,8 @@ namespace norva::desktop {
 namespace {
 
 core::EngineError failure(const std::string& what, int error) {
-  return core::make_error(core::ErrorKind::System,
-                          "Güncelleme kurulamadı: " + what + ": " +
-                              std::generic_category().message(error));
+  return core::make_error(core::ErrorKind::System, "Güncelleme kurulamadı: " + what + ": " +
+                                                       std::generic_category().message(error));
 }
 
 bool write_all(int fd, std::string_view contents) {
@@ -34,12 +33,14 @@ core::Status replace_executable(const std::filesystem::path& target, std::string
   std::error_code error;
   const std::filesystem::path file = std::filesystem::canonical(target, error);
   if (error) return failure(target.string(), error.value());
-  struct stat current{};
+  struct stat current {};
   if (::stat(file.c_str(), &current) != 0) return failure(file.string(), errno);
   if (!S_ISREG(current.st_mode)) return failure(file.string(), EINVAL);
 
-  std::string temporary =
-      (file.parent_path() / ("." + file.filename().string() + ".update-XXXXXX")).string();
+  std::string temporary_name = file.filename().string();
+  temporary_name.insert(0, 1, '.');
+  temporary_name.append(".update-XXXXXX");
+  std::string temporary = (file.parent_path() / temporary_name).string();
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return failure(file.parent_path().string(), errno);
   const auto abandon = [&](int saved) {

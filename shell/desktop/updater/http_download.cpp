@@ -17,7 +17,7 @@ core::EngineError failure(std::string detail) {
 
 struct SplitUrl {
   std::string scheme;
-  std::string host;  // without brackets
+  std::string host;    // without brackets
   std::string origin;  // scheme://host[:port]
   std::string path;    // from the first '/', at least "/"
 };
@@ -65,11 +65,14 @@ bool is_loopback(const std::string& host) {
 
 core::Status check_update_url(std::string_view url) {
   const auto split = split_url(url);
-  if (split && (split->scheme == "https" || (split->scheme == "http" && is_loopback(split->host)))) {
+  if (split &&
+      (split->scheme == "https" || (split->scheme == "http" && is_loopback(split->host)))) {
     return core::ok_status();
   }
-  return failure("Güvensiz güncelleme adresi reddedildi (yalnızca https; http yalnızca yerel "
-                 "döngü adresinde): " + std::string(url));
+  return failure(
+      "Güvensiz güncelleme adresi reddedildi (yalnızca https; http yalnızca yerel "
+      "döngü adresinde): " +
+      std::string(url));
 }
 
 core::Result<std::string> http_get(std::string url, std::size_t max_bytes,

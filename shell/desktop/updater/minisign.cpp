@@ -44,8 +44,7 @@ core::Result<std::string> base64_decode(std::string_view text) {
   std::size_t length = 0;
   const char* end = nullptr;
   if (sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), text.data(),
-                        text.size(), nullptr, &length, &end,
-                        sodium_base64_VARIANT_ORIGINAL) != 0 ||
+                        text.size(), nullptr, &length, &end, sodium_base64_VARIANT_ORIGINAL) != 0 ||
       end != text.data() + text.size()) {
     return invalid("geçersiz base64 verisi");
   }
@@ -136,10 +135,9 @@ core::Status verify(const PublicKey& key, const Signature& signature, std::strin
 
   std::string global_message(signature.signature.begin(), signature.signature.end());
   global_message += signature.trusted_comment;
-  if (crypto_sign_verify_detached(
-          signature.global_signature.data(),
-          reinterpret_cast<const unsigned char*>(global_message.data()), global_message.size(),
-          key.key.data()) != 0) {
+  if (crypto_sign_verify_detached(signature.global_signature.data(),
+                                  reinterpret_cast<const unsigned char*>(global_message.data()),
+                                  global_message.size(), key.key.data()) != 0) {
     return invalid("imzanın güvenilir açıklaması doğrulanamadı");
   }
   return core::ok_status();

@@ -95,11 +95,12 @@ core::Status Updater::download_and_install(
   const auto emit = [&](UpdateEvent event) {
     if (on_event) on_event(event);
   };
-  DownloadCallbacks callbacks{
-      [&](std::optional<std::uint64_t> length) {
-        emit({UpdateEvent::Kind::Started, length, 0});
-      },
-      [&](std::size_t chunk) { emit({UpdateEvent::Kind::Progress, std::nullopt, chunk}); }};
+  DownloadCallbacks callbacks{[&](std::optional<std::uint64_t> length) {
+                                emit({UpdateEvent::Kind::Started, length, 0});
+                              },
+                              [&](std::size_t chunk) {
+                                emit({UpdateEvent::Kind::Progress, std::nullopt, chunk});
+                              }};
   auto package = http_get(offer->url, config_.max_package_bytes, callbacks);
   if (!package) return std::move(package).error();
   emit({UpdateEvent::Kind::Finished, std::nullopt, 0});

@@ -21,7 +21,7 @@ struct UpdaterConfig {
   std::string endpoint;           // https address of latest.json
   std::string public_key_base64;  // base64 of the minisign public-key file
   std::string current_version;
-  std::string platform;           // manifest key, e.g. "linux-x86_64"
+  std::string platform;              // manifest key, e.g. "linux-x86_64"
   std::filesystem::path executable;  // the file an update replaces
   std::size_t max_manifest_bytes = 1u << 20;
   std::size_t max_package_bytes = 512u << 20;

@@ -102,9 +102,8 @@ TEST_F(BridgeRouterTest, PlatformOperationsEmitEventsThenSettleOnce) {
     call.answer(false, "ignored second answer");
     call.emit({{"event", "late"}});
   });
-  router_.add_platform_operation("fails", [](PlatformCall) -> void {
-    throw std::runtime_error("işlem başarısız");
-  });
+  router_.add_platform_operation(
+      "fails", [](PlatformCall) -> void { throw std::runtime_error("işlem başarısız"); });
   router_.dispatch(R"({"id":4,"name":"get_app_info","args":{"x":1}})");
   router_.dispatch(R"({"id":5,"name":"fails"})");
   recorded_.wait_for(4);

@@ -50,7 +50,8 @@ TEST(CrashHandler, FatalErrorReportsFileLineAndColumnToBothFiles) {
   const std::string report = read_file(cwd / "panic.txt");
   EXPECT_EQ(report, result.stdout_line + "\n");
   EXPECT_TRUE(std::regex_match(
-      report, std::regex("PANIC: panicked at tests/shell/desktop/crash_probe\\.cpp:[0-9]+:[0-9]+\n")))
+      report,
+      std::regex("PANIC: panicked at tests/shell/desktop/crash_probe\\.cpp:[0-9]+:[0-9]+\n")))
       << report;
   EXPECT_EQ(read_file(local / "norva_calculator_panic.log"), report);
 }
@@ -59,7 +60,8 @@ TEST(CrashHandler, FatalSignalIsNamedAndTheProcessStillDiesOfIt) {
   TempFolder cwd;
   const Crash result = crash("segv", cwd, std::nullopt);
   EXPECT_TRUE(WIFSIGNALED(result.status) && WTERMSIG(result.status) == SIGSEGV);
-  EXPECT_TRUE(read_file(cwd / "panic.txt").starts_with("PANIC: fatal signal SIGSEGV (11) at address 0x"));
+  EXPECT_TRUE(
+      read_file(cwd / "panic.txt").starts_with("PANIC: fatal signal SIGSEGV (11) at address 0x"));
   EXPECT_FALSE(std::filesystem::exists(cwd / "norva_calculator_panic.log"));
 }
 

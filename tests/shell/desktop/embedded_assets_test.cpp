@@ -34,9 +34,9 @@ TEST(EmbeddedAssets, InflateRejectsWrongSizesAndCorruptData) {
   const std::string text = "embedded interface bytes, repeated, repeated, repeated";
   std::vector<unsigned char> packed(compressBound(text.size()));
   uLongf length = packed.size();
-  ASSERT_EQ(compress(packed.data(), &length, reinterpret_cast<const Bytef*>(text.data()),
-                     text.size()),
-            Z_OK);
+  ASSERT_EQ(
+      compress(packed.data(), &length, reinterpret_cast<const Bytef*>(text.data()), text.size()),
+      Z_OK);
   packed.resize(length);
   EXPECT_EQ(inflate_exact(packed, text.size()), text);
   EXPECT_FALSE(inflate_exact(packed, text.size() - 1).has_value());

@@ -19,8 +19,8 @@ TEST(Minisign, BothAlgorithmsVerifyInBothSignatureForms) {
   TestSigningKey signer;
   EXPECT_EQ(signer.public_key_base64().size(), 152u);
   for (const bool prehashed : {false, true}) {
-    for (const std::string& form :
-         {signer.signature_file(kPackage, prehashed), signer.manifest_signature(kPackage, prehashed)}) {
+    for (const std::string& form : {signer.signature_file(kPackage, prehashed),
+                                    signer.manifest_signature(kPackage, prehashed)}) {
       auto signature = minisign::parse_signature(form);
       ASSERT_TRUE(signature.ok()) << signature.error().display();
       EXPECT_EQ(signature->prehashed, prehashed);

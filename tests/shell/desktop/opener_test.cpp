@@ -15,8 +15,8 @@ TEST(Opener, OnlyHttpsAddressesAreOpened) {
   }
   for (const char* url :
        {"http://example.org", "file:///etc/passwd", "javascript:alert(1)", "https://",
-        "HTTPS://example.org", "https://exa mple.org", "https://example.org/\n--x",
-        "https://@evil", "/usr/bin/xterm", "-e https://example.org", "norva://app/index.html"}) {
+        "HTTPS://example.org", "https://exa mple.org", "https://example.org/\n--x", "https://@evil",
+        "/usr/bin/xterm", "-e https://example.org", "norva://app/index.html"}) {
     const auto checked = check_openable_url(url);
     EXPECT_FALSE(checked.ok()) << url;
   }

@@ -38,7 +38,7 @@ TEST(SingleInstance, SecondStartHandsOverToTheFirst) {
   {
     SingleInstance first(path);
     ASSERT_EQ(first.acquire(), SingleInstance::Role::Primary);
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(stat(path.c_str(), &info), 0);
     EXPECT_TRUE(S_ISSOCK(info.st_mode));
     EXPECT_EQ(info.st_mode & 0777, 0600u);

@@ -90,8 +90,7 @@ std::string manifest(const std::string& version, const std::string& url,
   return nlohmann::json{{"version", version},
                         {"notes", "Yeni özellikler"},
                         {"pub_date", "2026-12-01T10:00:00Z"},
-                        {"platforms",
-                         {{"linux-x86_64", {{"url", url}, {"signature", signature}}}}}}
+                        {"platforms", {{"linux-x86_64", {{"url", url}, {"signature", signature}}}}}}
       .dump();
 }
 
@@ -127,9 +126,9 @@ class UpdaterTest : public ::testing::Test {
 TEST_F(UpdaterTest, GoodPackageInstallsWithEventsInOrder) {
   for (const bool prehashed : {false, true}) {
     std::ofstream(program_, std::ios::trunc) << "old program";
-    server_.set(manifest("4.4.0", server_.url("/package"),
-                         signer_.manifest_signature(package_, prehashed)),
-                package_);
+    server_.set(
+        manifest("4.4.0", server_.url("/package"), signer_.manifest_signature(package_, prehashed)),
+        package_);
     Updater updater = make_updater();
     auto checked = updater.check();
     ASSERT_TRUE(checked.ok()) << checked.error().display();
@@ -140,11 +139,11 @@ TEST_F(UpdaterTest, GoodPackageInstallsWithEventsInOrder) {
     EXPECT_EQ(checked->pub_date, "2026-12-01T10:00:00Z");
 
     std::vector<UpdateEvent> events;
-    const auto installed = updater.download_and_install(
-        [&](const UpdateEvent& event) { events.push_back(event); });
+    const auto installed =
+        updater.download_and_install([&](const UpdateEvent& event) { events.push_back(event); });
     ASSERT_TRUE(installed.ok()) << installed.error().display();
     EXPECT_EQ(read_file(program_), package_);
-    struct stat mode{};
+    struct stat mode {};
     stat(program_.c_str(), &mode);
     EXPECT_EQ(mode.st_mode & 07777, 0750u);
     expect_only_program_in_folder();
@@ -247,8 +246,12 @@ TEST(UpdaterConfiguration, BuiltInKeyAndEndpointAreUsable) {
 
 TEST(ReleaseVersion, OrderingFollowsReleaseRules) {
   const std::vector<std::pair<std::string, std::string>> ascending = {
-      {"4.3.0", "4.3.1"},          {"4.3.9", "4.10.0"},          {"v4.3.0", "5.0.0"},
-      {"4.4.0-alpha", "4.4.0"},    {"4.4.0-alpha", "4.4.0-alpha.1"}, {"4.4.0-alpha.2", "4.4.0-alpha.10"},
+      {"4.3.0", "4.3.1"},
+      {"4.3.9", "4.10.0"},
+      {"v4.3.0", "5.0.0"},
+      {"4.4.0-alpha", "4.4.0"},
+      {"4.4.0-alpha", "4.4.0-alpha.1"},
+      {"4.4.0-alpha.2", "4.4.0-alpha.10"},
       {"4.4.0-2", "4.4.0-beta"},
   };
   for (const auto& [lower, higher] : ascending) {
