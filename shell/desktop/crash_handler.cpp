@@ -89,7 +89,8 @@ void on_fatal_signal(int signal_number, siginfo_t* info, void*) {
   append(line, sizeof line, used, " (");
   append_number(line, sizeof line, used, signal_number);
   append(line, sizeof line, used, ")");
-  if (info != nullptr && signal_number != SIGABRT) {
+  // Only a fault the kernel raised has a meaningful address.
+  if (info != nullptr && info->si_code > 0 && signal_number != SIGABRT) {
     append(line, sizeof line, used, " at address 0x");
     char hex[2 * sizeof(void*) + 1];
     auto address = reinterpret_cast<unsigned long>(info->si_addr);

@@ -60,8 +60,7 @@ TEST(CrashHandler, FatalSignalIsNamedAndTheProcessStillDiesOfIt) {
   TempFolder cwd;
   const Crash result = crash("segv", cwd, std::nullopt);
   EXPECT_TRUE(WIFSIGNALED(result.status) && WTERMSIG(result.status) == SIGSEGV);
-  EXPECT_TRUE(
-      read_file(cwd / "panic.txt").starts_with("PANIC: fatal signal SIGSEGV (11) at address 0x"));
+  EXPECT_EQ(read_file(cwd / "panic.txt"), "PANIC: fatal signal SIGSEGV (11)\n");
   EXPECT_FALSE(std::filesystem::exists(cwd / "norva_calculator_panic.log"));
 }
 

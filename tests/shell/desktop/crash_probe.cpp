@@ -1,7 +1,8 @@
 // A program that installs the crash handler and then fails the way its argument says:
 //   crash_probe fatal   our own fatal error (prints the expected report line first)
-//   crash_probe segv    an invalid memory write
+//   crash_probe segv    a segmentation fault signal
 //   crash_probe throw   an exception nobody catches
+#include <csignal>
 #include <iostream>
 #include <source_location>
 #include <stdexcept>
@@ -17,10 +18,8 @@ int main(int argc, char** argv) {
     std::cout << norva::desktop::panic_report(where) << std::flush;
     norva::desktop::fatal_error("the probe failed on purpose", where);
   }
-  if (mode == "segv") {
-    volatile int* nowhere = nullptr;
-    *nowhere = 1;
-  }
+  // Raised rather than provoked: sanitizer builds trap a bad store before it faults.
+  if (mode == "segv") raise(SIGSEGV);
   if (mode == "throw") throw std::runtime_error("nobody catches this");
   return 2;
 }
