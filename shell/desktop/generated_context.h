@@ -19,7 +19,7 @@ struct GeneratedContext {
 GeneratedContext make_generated_context(const std::filesystem::path& data_dir);
 
 // Runs make_generated_context on its own thread with the 8 MiB stack and waits. Stops the
-// program with the specified messages when the thread cannot be made or creation fails.
+// program with a message when the thread cannot be made or creation fails.
 GeneratedContext create_generated_context(const std::filesystem::path& data_dir);
 
 }  // namespace norva::desktop
