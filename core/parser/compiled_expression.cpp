@@ -398,11 +398,13 @@ namespace {
 // a column read where it lies (a slot's), or one number for every point. Loads and
 // constants are thereby never copied out; the first operator writes its result straight
 // into the stack's storage.
+// Trivial, so that the stack's inline array costs nothing to set up; Operand{} is the
+// constant 0.
 struct Operand {
-  enum class Kind { Owned, Borrowed, Constant };
-  Kind kind = Kind::Constant;
-  const double* column = nullptr;
-  double constant = 0.0;
+  enum class Kind { Constant, Owned, Borrowed };
+  Kind kind;
+  const double* column;
+  double constant;
 };
 
 // The working state of one batch: the operand stack, storage for one column per stack
