@@ -5,6 +5,8 @@ namespace norva::app {
 void register_all_commands(CommandRegistry& registry, const CommandTableOptions& options) {
   register_calculator_commands(registry);
   register_system_commands(registry, options.file_manager_program);
+  register_combinatorics_commands(registry);
+  register_graph_commands(registry);
 }
 
 }  // namespace norva::app

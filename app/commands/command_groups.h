@@ -10,6 +10,8 @@ namespace norva::app {
 
 void register_system_commands(CommandRegistry& registry, std::string file_manager_program);
 void register_calculator_commands(CommandRegistry& registry);
+void register_combinatorics_commands(CommandRegistry& registry);
+void register_graph_commands(CommandRegistry& registry);
 
 void register_all_commands(CommandRegistry& registry, const CommandTableOptions& options);
 

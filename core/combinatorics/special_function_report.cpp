@@ -1,0 +1,138 @@
+#include "core/combinatorics/special_function_report.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/combinatorics/special_functions.h"
+#include "core/support/number_format.h"
+#include "core/support/unicode.h"
+
+namespace norva::core {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kDefaultBase = 2.0;
+constexpr std::uint32_t kDefaultDegree = 2;
+
+std::string value_text(double v) {
+  return format_fixed(v, 8);
+}
+
+std::string angle_text(double radians) {
+  return fmt::format("{} rad ({}°)", format_fixed(radians, 6),
+                     format_fixed(radians * 180 / kPi, 2));
+}
+
+std::string log_name(double b) {
+  return fmt::format("log_{{{}}}", format_fixed(b, 2));
+}
+
+// What the selected keyword evaluates to, with its display name and argument text.
+struct Selected {
+  double value = 0.0;
+  std::string name;
+  std::string call;  // the left side of the description, e.g. "Γ(1.5000)"
+};
+
+Result<Selected> evaluate_selected(const SpecialFunctionRequest& request, std::string_view key) {
+  const double x = request.x;
+  const std::string xs = format_fixed(x, 4);
+  if (key == "gamma") {
+    Result<double> g = gamma_function(x);
+    if (!g) return std::move(g).error();
+    return Selected{*g, "Γ(x) (Gamma Fonksiyonu)", fmt::format("Γ({})", xs)};
+  }
+  if (key == "beta") {
+    if (!request.y) {
+      return make_error(ErrorKind::InvalidParameter,
+                        "Beta fonksiyonu için y parametresi gereklidir");
+    }
+    const double y = *request.y;
+    Result<double> gx = gamma_function(x);
+    if (!gx) return std::move(gx).error();
+    Result<double> gy = gamma_function(y);
+    if (!gy) return std::move(gy).error();
+    Result<double> gxy = gamma_function(x + y);
+    if (!gxy) return std::move(gxy).error();
+    if (std::fabs(*gxy) < 1e-15) {
+      return make_error(ErrorKind::DivisionByZero, "Beta paydası sıfır oldu");
+    }
+    return Selected{*gx * *gy / *gxy, "B(x, y) (Beta Fonksiyonu)",
+                    fmt::format("B({}, {})", xs, format_fixed(y, 4))};
+  }
+  if (key == "erf") {
+    return Selected{erf_approx(x), "erf(x) (Hata Fonksiyonu)", fmt::format("erf({})", xs)};
+  }
+  if (key == "bessel_j0") {
+    return Selected{bessel_j0(x), "J_0(x) (0. Derece Bessel)", fmt::format("J_0({})", xs)};
+  }
+  if (key == "bessel_j1") {
+    return Selected{bessel_j1(x), "J_1(x) (1. Derece Bessel)", fmt::format("J_1({})", xs)};
+  }
+  if (key == "legendre") {
+    if (std::fabs(x) > 1) {
+      return make_error(ErrorKind::Domain,
+                        fmt::format("Legendre polinomları için x ∈ [-1, 1] olmalıdır, verilen: {}",
+                                    format_plain(x)));
+    }
+    const std::uint32_t n = request.n.value_or(kDefaultDegree);
+    return Selected{legendre_p(n, x), fmt::format("P_{}(x) (Legendre Polinomu)", n),
+                    fmt::format("P_{}({})", n, xs)};
+  }
+  if (key == "log_b") {
+    const double b = request.y.value_or(kDefaultBase);
+    if (x <= 0 || b <= 0 || std::fabs(b - 1) < 1e-12) {
+      return make_error(ErrorKind::Domain, "log_b(x) için x > 0, b > 0 ve b != 1 olmalıdır");
+    }
+    return Selected{std::log(x) / std::log(b), log_name(b) + "(x)",
+                    fmt::format("{}({})", log_name(b), xs)};
+  }
+  return make_error(ErrorKind::InvalidParameter,
+                    fmt::format("Bilinmeyen özel fonksiyon: '{}'", request.function_name));
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> special_function_report(double x, double base) {
+  std::vector<std::pair<std::string, std::string>> lines;
+  lines.reserve(17);
+  lines.emplace_back("sinh(x)", value_text(std::sinh(x)));
+  lines.emplace_back("cosh(x)", value_text(std::cosh(x)));
+  lines.emplace_back("tanh(x)", value_text(std::tanh(x)));
+  lines.emplace_back("asinh(x)", value_text(std::asinh(x)));
+  lines.emplace_back("acosh(x)", x >= 1 ? value_text(std::acosh(x)) : "Tanımsız (x < 1)");
+  lines.emplace_back("atanh(x)", std::fabs(x) < 1 ? value_text(0.5 * std::log(1 + 2 * x / (1 - x)))
+                                                  : "Tanımsız (|x| >= 1)");
+  lines.emplace_back("arcsin(x)",
+                     std::fabs(x) <= 1 ? angle_text(std::asin(x)) : "Tanımsız (|x| > 1)");
+  lines.emplace_back("arccos(x)",
+                     std::fabs(x) <= 1 ? angle_text(std::acos(x)) : "Tanımsız (|x| > 1)");
+  lines.emplace_back("arctan(x)", angle_text(std::atan(x)));
+  lines.emplace_back("exp(x) = e^x", value_text(std::exp(x)));
+  lines.emplace_back("ln(x)", x > 0 ? value_text(std::log(x)) : "Tanımsız (x <= 0)");
+  lines.emplace_back("log₁₀(x)", x > 0 ? value_text(std::log10(x)) : "Tanımsız (x <= 0)");
+  lines.emplace_back(fmt::format("{}({})", log_name(base), format_fixed(x, 2)),
+                     x > 0 && base > 0 && std::fabs(base - 1) > 1e-12
+                         ? value_text(std::log(x) / std::log(base))
+                         : "Tanımsız");
+  if (Result<double> g = gamma_function(x)) lines.emplace_back("Γ(x) Gamma", value_text(*g));
+  lines.emplace_back("erf(x) Hata", value_text(erf_approx(x)));
+  lines.emplace_back("J₀(x) Bessel", value_text(bessel_j0(x)));
+  lines.emplace_back("J₁(x) Bessel", value_text(bessel_j1(x)));
+  return lines;
+}
+
+Result<SpecialFunctionResponse> calculate_special_function(const SpecialFunctionRequest& request) {
+  Result<Selected> selected = evaluate_selected(request, to_lower_full(request.function_name));
+  if (!selected) return std::move(selected).error();
+  SpecialFunctionResponse response;
+  response.function_name = std::move(selected->name);
+  response.value = selected->value;
+  response.description = fmt::format("{} = {}", selected->call, value_text(selected->value));
+  response.report_lines = special_function_report(request.x, request.y.value_or(kDefaultBase));
+  return response;
+}
+
+}  // namespace norva::core
