@@ -341,7 +341,7 @@ function ShapesTab({ layers, setLayers, onStatus }: GraphSideTabsProps) {
       </section>
       <section className="grapher__group" aria-label="Özel eğriler">
         <h3 className="grapher__heading">Özel Eğriler</h3>
-        <div className="grapher__grid-buttons">
+        <div className="grapher__grid-buttons grapher__grid-buttons--single">
           {FAMOUS_CURVES.map((c) => (
             <Button
               key={c.id}

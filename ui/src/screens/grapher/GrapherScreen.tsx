@@ -262,37 +262,6 @@ export function GrapherScreen() {
       {/* Both modes stay mounted so switching keeps each one's state. */}
       <div className={mode === "3d" ? "grapher is-hidden" : "grapher"}>
           <div className="grapher__main">
-            <Panel title="Fonksiyon">
-              <div className="grapher__input-row">
-                <Field label={polar ? "r(θ) =" : "y = f(x)"} hint="Örn: sin(a*x + b), x^2 - 1, 1 - sin(t)">
-                  {(id) => <TextInput id={id} mono value={input} onChange={(e) => setInput(e.target.value)} onKeyDown={onInputKey} />}
-                </Field>
-                <Button variant="primary" busy={adding} busyLabel="Çiziliyor..." onClick={addFromInput}>
-                  + Ekle / Çiz
-                </Button>
-              </div>
-              <div className="grapher__options">
-                <label className="grapher__switch">
-                  <Switch checked={polar} onChange={setPolar} label="Kutupsal r(θ)" /> Kutupsal r(θ)
-                </label>
-                <label className="grapher__switch">
-                  <Switch checked={restrict} onChange={setRestrict} label="Aralığı kısıtla" /> Aralığı kısıtla
-                </label>
-                {restrict ? (
-                  <>
-                    <Field label="Min">{(id) => <TextInput id={id} mono className="grapher__bound" value={minX} onChange={(e) => setMinX(e.target.value)} />}</Field>
-                    <Field label="Max">{(id) => <TextInput id={id} mono className="grapher__bound" value={maxX} onChange={(e) => setMaxX(e.target.value)} />}</Field>
-                  </>
-                ) : null}
-              </div>
-              <Toolbar label="Hazır eğriler">
-                {QUICK_CURVES.map((q) => (
-                  <Button key={q.expr} variant="ghost" onClick={() => void addLayer(q.expr, q.polar)}>
-                    <span className="mono">{q.polar ? `r = ${q.expr}` : q.expr}</span>
-                  </Button>
-                ))}
-              </Toolbar>
-            </Panel>
             <Panel ariaLabel="Grafik">
               <Toolbar label="Görünüm" align="between">
                 <span className="grapher__buttons">
@@ -335,6 +304,38 @@ export function GrapherScreen() {
               </p>
             </Panel>
           </div>
+          <div className="grapher__side-column">
+              <Panel title="Fonksiyon">
+                <div className="grapher__input-row">
+                  <Field label={polar ? "r(θ) =" : "y = f(x)"} hint="Örn: sin(a*x + b), x^2 - 1, 1 - sin(t)">
+                    {(id) => <TextInput id={id} mono value={input} onChange={(e) => setInput(e.target.value)} onKeyDown={onInputKey} />}
+                  </Field>
+                  <Button variant="primary" busy={adding} busyLabel="Çiziliyor..." onClick={addFromInput}>
+                    + Ekle / Çiz
+                  </Button>
+                </div>
+                <div className="grapher__options">
+                  <label className="grapher__switch">
+                    <Switch checked={polar} onChange={setPolar} label="Kutupsal r(θ)" /> Kutupsal r(θ)
+                  </label>
+                  <label className="grapher__switch">
+                    <Switch checked={restrict} onChange={setRestrict} label="Aralığı kısıtla" /> Aralığı kısıtla
+                  </label>
+                  {restrict ? (
+                    <>
+                      <Field label="Min">{(id) => <TextInput id={id} mono className="grapher__bound" value={minX} onChange={(e) => setMinX(e.target.value)} />}</Field>
+                      <Field label="Max">{(id) => <TextInput id={id} mono className="grapher__bound" value={maxX} onChange={(e) => setMaxX(e.target.value)} />}</Field>
+                    </>
+                  ) : null}
+                </div>
+                <Toolbar label="Hazır eğriler">
+                  {QUICK_CURVES.map((q) => (
+                    <Button key={q.expr} variant="ghost" onClick={() => void addLayer(q.expr, q.polar)}>
+                      <span className="mono">{q.polar ? `r = ${q.expr}` : q.expr}</span>
+                    </Button>
+                  ))}
+                </Toolbar>
+              </Panel>
           <GraphSideTabs
             tab={tab}
             onTab={setTab}
@@ -361,6 +362,7 @@ export function GrapherScreen() {
             setArea={setArea}
             onStatus={setStatus}
           />
+          </div>
       </div>
     </Screen>
   );

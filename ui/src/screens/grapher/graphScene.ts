@@ -20,7 +20,7 @@ export interface Scene2DInput {
 }
 
 const POLAR_RAYS = [0, 30, 45, 60, 90, 120, 135, 150, 180, 210, 225, 240, 270, 300, 315, 330];
-const MARKER_SPACING = 72;
+const MARKER_SPACING = 110;
 const LIMIT = 1e5;
 
 /** Keeps far-off coordinates finite and bounded for the canvas and SVG. */
@@ -154,10 +154,8 @@ export function build2DScene(input: Scene2DInput, theme: GraphTheme): Scene {
     let travelled = MARKER_SPACING / 2 + layer.color * 9;
     for (const run of pathRuns(layer.points, ySpan)) {
       const pts: Array<[number, number]> = run.map(([x, y]) => [px(x), py(y)]);
-      if (pts.length === 1) {
-        shapes.push({ kind: "circle", x: pts[0]![0], y: pts[0]![1], r: theme.lineWidth / 2, fill: color });
-        continue;
-      }
+      // A lone point between two jumps (next to a pole) has nothing to join.
+      if (pts.length === 1) continue;
       shapes.push({ kind: "line", points: pts, stroke });
       if (layer.color === 0) continue;
       for (let i = 1; i < pts.length; i++) {
