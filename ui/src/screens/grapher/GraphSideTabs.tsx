@@ -12,6 +12,7 @@ import {
   layerTitle,
   MARKER_GLYPHS,
   PALETTE_SIZE,
+  samePoint,
   SHAPE_SLOT,
   type CriticalPoint,
   type Layer,
@@ -129,7 +130,7 @@ function PointsTab({ criticalPoints, selected, onFocusPoint }: GraphSideTabsProp
           leading: <Swatch color={pointColour(p.point_type)} glyph={pointGlyph(p.point_type)} />,
           title: p.point_type,
           detail: <span className="mono">({p.x.toFixed(4)}, {p.y.toFixed(4)})</span>,
-          selected: selected !== null && selected.x === p.x && selected.y === p.y && selected.point_type === p.point_type,
+          selected: selected !== null && samePoint(selected, p),
           onSelect: () => onFocusPoint(p),
         }))}
       />
