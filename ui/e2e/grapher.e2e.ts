@@ -186,6 +186,32 @@ describe("graph studio", () => {
     }
   });
 
+  it("with the 1:1 lock a circle stays round when the canvas is resized", async () => {
+    await startOver();
+    await button("[ Sıfırla ]").click();
+    await button("[ 1:1 ]").click();
+    await expect.poll(() => status().textContent()).toBe("✓ 1:1 İzometrik Oran Kilidi Aktif (Çemberler bozulmaz)");
+    await tab("Şekiller").click();
+    await button("Çember").click();
+    await page.mouse.move(0, 0);
+    const roundness = async () => {
+      const svg = await exportedSvg();
+      const d = /<path d="([^"]*)"[^>]*stroke="#ec4899"/.exec(svg)![1]!;
+      const pts = [...d.matchAll(/[ML]([-\d.]+) ([-\d.]+)/g)].map((m) => [Number(m[1]), Number(m[2])] as const);
+      const xs = pts.map(([x]) => x);
+      const ys = pts.map(([, y]) => y);
+      return (Math.max(...xs) - Math.min(...xs)) / (Math.max(...ys) - Math.min(...ys));
+    };
+    expect(await roundness()).toBeCloseTo(1, 2);
+    await page.setViewportSize({ width: 1200, height: 900 });
+    try {
+      await expect.poll(roundness).toBeCloseTo(1, 2);
+    } finally {
+      await page.setViewportSize({ width: 1440, height: 900 });
+      await button("[ Sıfırla ]").click();
+    }
+  });
+
   it("takes expressions handed over from the command palette", async () => {
     await page.keyboard.press("Alt+1");
     await page.keyboard.press("Control+k");

@@ -15,6 +15,43 @@ try {
   await page.waitForTimeout(800);
   const canvas = page.locator("canvas.chart-canvas--graph");
   const box = (await canvas.boundingBox())!;
+
+  // Frame times while dragging with three curves: the longest gap between animation frames.
+  await page.evaluate(() => {
+    const w = window as unknown as { __frames: number[]; __stop: boolean };
+    w.__frames = [];
+    w.__stop = false;
+    let last = performance.now();
+    const loop = (t: number) => {
+      w.__frames.push(t - last);
+      last = t;
+      if (!w.__stop) requestAnimationFrame(loop);
+    };
+    requestAnimationFrame(loop);
+  });
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Performance.enable");
+  const busy = async () => {
+    const { metrics } = await cdp.send("Performance.getMetrics");
+    const get = (name: string) => metrics.find((m) => m.name === name)?.value ?? 0;
+    return { task: get("TaskDuration"), script: get("ScriptDuration") };
+  };
+  const before = await busy();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  for (let i = 1; i <= 120; i++) await page.mouse.move(box.x + box.width / 2 + Math.sin(i / 10) * 200, box.y + box.height / 2 + Math.cos(i / 10) * 80);
+  await page.mouse.up();
+  const frames = await page.evaluate(() => {
+    const w = window as unknown as { __frames: number[]; __stop: boolean };
+    w.__stop = true;
+    return w.__frames.slice(2);
+  });
+  const after = await busy();
+  console.log(`main thread during the drag: tasks ${((after.task - before.task) * 1000).toFixed(0)} ms, script ${((after.script - before.script) * 1000).toFixed(0)} ms for 120 moves`);
+  frames.sort((a, b) => a - b);
+  console.log(`frames ${frames.length}, median ${frames[Math.floor(frames.length / 2)]!.toFixed(1)} ms, p95 ${frames[Math.floor(frames.length * 0.95)]!.toFixed(1)} ms, max ${frames[frames.length - 1]!.toFixed(1)} ms`);
+  await page.getByRole("button", { name: "[ Sıfırla ]" }).click();
+  await page.waitForTimeout(500);
   await page.mouse.move(box.x + box.width * 0.62, box.y + box.height * 0.4);
   await page.waitForTimeout(200);
   await page.screenshot({ path: join(out, "grapher-2d.png") });

@@ -49,19 +49,11 @@ export function ChartCanvas({ draw, ariaLabel, height, onPointerMove, onPointerL
     return () => canvas.removeEventListener("wheel", listener);
   }, [hasWheel]);
 
-  useEffect(() => {
-    const canvas = canvasRef.current;
-    if (!canvas) return;
-    const report = () => {
-      const rect = canvas.getBoundingClientRect();
-      resizeRef.current?.(rect.width, rect.height);
-    };
-    report();
-    const observer = new ResizeObserver(report);
-    observer.observe(canvas);
-    return () => observer.disconnect();
-  }, []);
+  const drawRef = useRef(draw);
+  drawRef.current = draw;
+  const paintRef = useRef<() => void>(() => undefined);
 
+  // One observer for the canvas's life; a new `draw` repaints once without re-observing.
   useEffect(() => {
     const canvas = canvasRef.current;
     if (!canvas) return;
@@ -76,13 +68,19 @@ export function ChartCanvas({ draw, ariaLabel, height, onPointerMove, onPointerL
       if (!ctx) return;
       ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
       ctx.clearRect(0, 0, rect.width, rect.height);
-      draw(ctx, { width: rect.width, height: rect.height, dpr });
+      drawRef.current(ctx, { width: rect.width, height: rect.height, dpr });
     };
-    paint();
-    const observer = new ResizeObserver(paint);
+    paintRef.current = paint;
+    const observer = new ResizeObserver(() => {
+      const rect = canvas.getBoundingClientRect();
+      resizeRef.current?.(rect.width, rect.height);
+      paint();
+    });
     observer.observe(canvas);
     return () => observer.disconnect();
-  }, [draw]);
+  }, []);
+
+  useEffect(() => paintRef.current(), [draw]);
 
   return (
     <canvas

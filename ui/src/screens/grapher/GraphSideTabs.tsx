@@ -1,5 +1,5 @@
 // The side tabs of the graph studio: curves, points, sliders, tools and shapes.
-import { useState, type Dispatch, type SetStateAction } from "react";
+import { memo, useState, type Dispatch, type SetStateAction } from "react";
 import { Button, Field, FormGrid, ItemList, KeyValueList, Panel, paletteVar, ResultCard, Select, Slider, Swatch, Tabs, TextInput, Toolbar } from "../../components";
 import { invoke } from "../../lib/invoke";
 import { useAppStore } from "../../store/appStore";
@@ -55,13 +55,14 @@ export interface GraphSideTabsProps {
   setParams: Dispatch<SetStateAction<Params>>;
   animating: ReadonlySet<ParamName>;
   setAnimating: Dispatch<SetStateAction<ReadonlySet<ParamName>>>;
-  view: View;
+  /** The current view, read when a tool runs (so panning does not re-render the tabs). */
+  getView: () => View;
   area: { lo: number; hi: number } | null;
   setArea: (area: { lo: number; hi: number } | null) => void;
   onStatus: (text: string) => void;
 }
 
-export function GraphSideTabs(props: GraphSideTabsProps) {
+export const GraphSideTabs = memo(function GraphSideTabs(props: GraphSideTabsProps) {
   return (
     <Panel className="grapher__side" ariaLabel="Grafik araçları">
       <Tabs label="Grafik araçları" options={TABS} value={props.tab} onChange={props.onTab}>
@@ -73,7 +74,7 @@ export function GraphSideTabs(props: GraphSideTabsProps) {
       </Tabs>
     </Panel>
   );
-}
+});
 
 function CurvesTab({ layers, setLayers, clearMarks, onLoad, onStatus }: GraphSideTabsProps) {
   const patch = (id: string, change: Partial<Layer>) => setLayers((all) => all.map((l) => (l.id === id ? { ...l, ...change } : l)));
@@ -171,7 +172,7 @@ function SlidersTab({ params, setParams, animating, setAnimating }: GraphSideTab
   );
 }
 
-function ToolsTab({ layers, setLayers, view, area, setArea, onStatus, params }: GraphSideTabsProps) {
+function ToolsTab({ layers, setLayers, getView, area, setArea, onStatus, params }: GraphSideTabsProps) {
   const addToast = useAppStore((s) => s.addToast);
   const notifyFailure = useAppStore((s) => s.notifyFailure);
   const [x1, setX1] = useState("0");
@@ -233,6 +234,7 @@ function ToolsTab({ layers, setLayers, view, area, setArea, onStatus, params }: 
       return;
     }
     const external = tool === "external_tangent";
+    const view = getView();
     const req: Record<string, unknown> = { tool, expr1: formulas[0], x_min: view.xMin, x_max: view.xMax };
     if (!external) req.expr2 = formulas[1] ?? "x";
     else {

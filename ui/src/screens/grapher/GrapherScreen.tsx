@@ -72,7 +72,8 @@ export function GrapherScreen() {
   const [params, setParams] = useState<Params>(INITIAL_PARAMS);
   const [animating, setAnimating] = useState<ReadonlySet<ParamName>>(new Set());
   const [selected, setSelected] = useState<CriticalPoint | null>(null);
-  const [cursor, setCursor] = useState<{ x: number; y: number } | null>(null);
+  // The cursor is kept in pixels; its graph position follows the view as it pans and zooms.
+  const [cursorPx, setCursorPx] = useState<{ px: number; py: number } | null>(null);
   const [area, setArea] = useState<{ lo: number; hi: number } | null>(null);
   const [status, setStatus] = useState(addedText("sin(x)", false));
   const [adding, setAdding] = useState(false);
@@ -120,6 +121,12 @@ export function GrapherScreen() {
   const shownMarks = firstVisible ? marks[firstVisible.id] : undefined;
   const criticalPoints = useMemo(() => shownMarks?.criticalPoints ?? [], [shownMarks]);
   const asymptotes = useMemo(() => shownMarks?.asymptotes ?? [], [shownMarks]);
+
+  const cursor = useMemo(() => {
+    if (!cursorPx || size.width <= 0 || size.height <= 0) return null;
+    const m = mapping(view, size.width, size.height);
+    return { x: m.fromPx(cursorPx.px), y: m.fromPy(cursorPx.py) };
+  }, [cursorPx, view, size]);
 
   const sceneFor = useCallback(
     (width: number, height: number) =>
@@ -175,12 +182,21 @@ export function GrapherScreen() {
   const onPointerDown = (px: number, py: number) => {
     drag.current = { px, py, view };
   };
-  const onPointerMove = (px: number, py: number) => {
+  // Pointer moves arrive faster than frames; only the latest one per frame is applied.
+  const pendingMove = useRef<{ px: number; py: number } | null>(null);
+  const moveFrame = useRef(0);
+  useEffect(() => () => cancelAnimationFrame(moveFrame.current), []);
+  const applyMove = () => {
+    moveFrame.current = 0;
+    const move = pendingMove.current;
+    if (!move) return;
     const start = drag.current;
-    if (start) {
-      setView(panView(start.view, px - start.px, py - start.py, sizeRef.current.width, sizeRef.current.height));
-    }
-    setCursor(toGraph(px, py, view));
+    if (start) setView(panView(start.view, move.px - start.px, move.py - start.py, sizeRef.current.width, sizeRef.current.height));
+    setCursorPx(move);
+  };
+  const onPointerMove = (px: number, py: number) => {
+    pendingMove.current = { px, py };
+    if (!moveFrame.current) moveFrame.current = requestAnimationFrame(applyMove);
   };
   const onWheel = (px: number, py: number, deltaY: number) =>
     setView((v) => {
@@ -212,11 +228,26 @@ export function GrapherScreen() {
     }
   };
 
-  const focusPoint = (p: CriticalPoint) => {
-    setSelected(p);
-    setView((v) => centreOn(v, p.x, p.y));
-    setStatus(`✓ Noktaya odaklanıldı: ${p.point_type}`);
-  };
+  const focusPoint = useCallback(
+    (p: CriticalPoint) => {
+      setSelected(p);
+      setView((v) => centreOn(v, p.x, p.y));
+      setStatus(`✓ Noktaya odaklanıldı: ${p.point_type}`);
+    },
+    [setView],
+  );
+  const clearMarks = useCallback(() => {
+    setMarks({});
+    setSelected(null);
+    setArea(null);
+  }, []);
+  const loadLayer = useCallback((l: Layer) => {
+    setInput(l.expression);
+    setPolar(l.isPolar);
+  }, []);
+  const viewRef = useRef(view);
+  viewRef.current = view;
+  const getView = useCallback(() => viewRef.current, []);
 
   const exportPng = async (scale: number, name: string) => {
     try {
@@ -294,7 +325,10 @@ export function GrapherScreen() {
                 onPointerMove={onPointerMove}
                 onPointerUp={() => (drag.current = null)}
                 onPointerLeave={() => {
-                  if (!drag.current) setCursor(null);
+                  if (!drag.current) {
+                    pendingMove.current = null;
+                    setCursorPx(null);
+                  }
                 }}
                 onWheel={onWheel}
                 onResize={onResize}
@@ -341,15 +375,8 @@ export function GrapherScreen() {
             onTab={setTab}
             layers={layers}
             setLayers={setLayers}
-            clearMarks={() => {
-              setMarks({});
-              setSelected(null);
-              setArea(null);
-            }}
-            onLoad={(l) => {
-              setInput(l.expression);
-              setPolar(l.isPolar);
-            }}
+            clearMarks={clearMarks}
+            onLoad={loadLayer}
             criticalPoints={criticalPoints}
             selected={selected}
             onFocusPoint={focusPoint}
@@ -357,7 +384,7 @@ export function GrapherScreen() {
             setParams={setParams}
             animating={animating}
             setAnimating={setAnimating}
-            view={view}
+            getView={getView}
             area={area}
             setArea={setArea}
             onStatus={setStatus}

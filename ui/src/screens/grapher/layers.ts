@@ -134,5 +134,5 @@ export function layerTitle(layer: Layer): string {
 }
 
 export function layerDetail(layer: Layer): string {
-  return layer.isRestricted ? `[${layer.minX}, ${layer.maxX}] • Kesikli` : "Tüm Aralık • Düz • 2px";
+  return layer.isRestricted ? `[${layer.minX}, ${layer.maxX}] • ${layer.dashed ? "Kesikli" : "Düz"}` : "Tüm Aralık • Düz • 2px";
 }
