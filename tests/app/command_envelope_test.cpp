@@ -23,10 +23,14 @@ using CommandEnvelope = norva::testing::AppFixture;
 
 TEST_F(CommandEnvelope, HoldsTheCommandsThatExistAndRejectsOthersByName) {
   const std::vector<std::string> names = table.names();
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
-            (std::set<std::string>{"evaluate_expression", "get_app_info", "get_diagnostics_report",
-                                   "open_log_directory", "get_app_config", "save_app_config",
-                                   "reset_app_config", "get_history", "clear_history"}));
+  EXPECT_EQ(
+      std::set<std::string>(names.begin(), names.end()),
+      (std::set<std::string>{"evaluate_expression", "get_app_info", "get_diagnostics_report",
+                             "open_log_directory", "get_app_config", "save_app_config",
+                             "reset_app_config", "get_history", "clear_history",
+                             "calculate_combinatorics", "calculate_special_function",
+                             "generate_string_combinations", "convert_polar_vector",
+                             "generate_2d_graph", "generate_3d_graph", "compute_graph_geometry"}));
   for (const char* name : {"matrix_lu", "Evaluate_Expression", ""}) {
     const CommandReply reply = table.invoke(name, json::object());
     EXPECT_FALSE(reply.ok);
