@@ -10,6 +10,12 @@ namespace norva::app {
 
 void register_system_commands(CommandRegistry& registry, std::string file_manager_program);
 void register_calculator_commands(CommandRegistry& registry);
+void register_derivative_commands(CommandRegistry& registry);
+void register_taylor_commands(CommandRegistry& registry);
+void register_numerical_commands(CommandRegistry& registry);
+void register_matrix_commands(CommandRegistry& registry);
+void register_system_solver_commands(CommandRegistry& registry);
+void register_differential_commands(CommandRegistry& registry);
 void register_combinatorics_commands(CommandRegistry& registry);
 void register_graph_commands(CommandRegistry& registry);
 

@@ -20,19 +20,23 @@ std::string DecodeContext::message() const {
 
 std::string DecodeContext::current_path() const {
   std::string path;
-  for (const std::string& segment : segments_) {
-    if (!path.empty() && segment.front() != '[') path += '.';
-    path += segment;
+  for (const Segment& segment : segments_) {
+    if (segment.is_index) {
+      path += fmt::format("[{}]", segment.index);
+    } else {
+      if (!path.empty()) path += '.';
+      path += segment.name;
+    }
   }
   return path;
 }
 
 DecodeContext::Scope::Scope(DecodeContext& ctx, std::string_view field_name) : ctx_(ctx) {
-  ctx_.segments_.emplace_back(field_name);
+  ctx_.segments_.push_back(Segment{field_name, 0, false});
 }
 
 DecodeContext::Scope::Scope(DecodeContext& ctx, std::size_t index) : ctx_(ctx) {
-  ctx_.segments_.push_back(fmt::format("[{}]", index));
+  ctx_.segments_.push_back(Segment{{}, index, true});
 }
 
 DecodeContext::Scope::~Scope() {

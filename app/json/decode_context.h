@@ -14,7 +14,8 @@ using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
 // Collects the first decoding failure together with the path of the value that caused it,
-// e.g. "data[1][2]" or "config.theme".
+// e.g. "data[1][2]" or "config.theme". Entering a field or an element costs no allocation:
+// the path is kept as names and indices and written out only when something fails.
 class DecodeContext {
  public:
   // Records `reason` at the current path (only the first failure is kept); returns false so
@@ -26,7 +27,8 @@ class DecodeContext {
   // "{reason}" or "{reason} at `{path}`".
   std::string message() const;
 
-  // Enters a field or an element for as long as the scope lives.
+  // Enters a field or an element for as long as the scope lives. A field name must outlive
+  // the scope (record field names are static; argument names belong to their command).
   class Scope {
    public:
     Scope(DecodeContext& ctx, std::string_view field_name);
@@ -40,9 +42,16 @@ class DecodeContext {
   };
 
  private:
+  // A field name, or an element index when `is_index` is set.
+  struct Segment {
+    std::string_view name;
+    std::size_t index = 0;
+    bool is_index = false;
+  };
+
   std::string current_path() const;
 
-  std::vector<std::string> segments_;
+  std::vector<Segment> segments_;
   std::string reason_;
   std::string path_;
   bool failed_ = false;

@@ -109,7 +109,7 @@ class ExpressionCompiler {
   Emitted emit_node(const Expr::Call& node) {
     bool all_constant = true;
     for (const Expr& arg : node.args) all_constant = emit(arg) == Emitted::Constant && all_constant;
-    const FunctionCode function = lookup_function(to_lower_full(node.name));
+    const FunctionEntry* function = find_function(to_lower_full(node.name));
     const std::size_t count = node.args.size();
     if (all_constant && count <= 2) {
       const std::size_t first = code().size() - count;
@@ -194,46 +194,13 @@ Result<double> CompiledExpression::load_unbound(const Instruction& instruction) 
   return undefined_variable_error(typed_name);
 }
 
-namespace {
-
-// One-argument functions evaluated in line when their argument needs no check; everything
-// else, errors included, goes through apply_function. Same library calls, same bits.
-inline bool try_inline_function(FunctionCode function, double& x) {
-  switch (function) {
-    case FunctionCode::Sin:
-      x = std::sin(x);
-      return true;
-    case FunctionCode::Cos:
-      x = std::cos(x);
-      return true;
-    case FunctionCode::Exp:
-      x = std::exp(x);
-      return true;
-    case FunctionCode::Atan:
-      x = std::atan(x);
-      return true;
-    case FunctionCode::Abs:
-      x = std::fabs(x);
-      return true;
-    case FunctionCode::Sqrt:
-      if (!(x >= 0.0)) return false;
-      x = std::sqrt(x);
-      return true;
-    case FunctionCode::Ln:
-    case FunctionCode::Log:
-      if (!(x > 0.0)) return false;
-      x = std::log(x);
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
-
 template <bool kAllSlotsGiven>
 Result<double> CompiledExpression::run(std::span<const double> slot_values, double* stack) const {
-  double* top = stack;  // one past the topmost value
+  // The topmost value lives in `acc`, the ones below it in stack[1] up to top[-1]: most
+  // instructions then work on a register instead of a round trip through memory. (The
+  // first push spills the unused initial acc into stack[0].)
+  double acc = 0.0;
+  double* top = stack;
   double right = 0.0;
 
 // Reads slot `index` into `right`; only a slot without a value can fail.
@@ -249,64 +216,70 @@ Result<double> CompiledExpression::run(std::span<const double> slot_values, doub
   }
 #define NORVA_DIVIDE()                                                      \
   if (std::fabs(right) < kSmallestDivisor) return division_by_zero_error(); \
-  top[-1] = top[-1] / right;                                                \
+  acc = acc / right;                                                        \
   continue
 #define NORVA_REMAINDER()                                                    \
   if (std::fabs(right) < kSmallestDivisor) return remainder_by_zero_error(); \
-  top[-1] = std::fmod(top[-1], right);                                       \
+  acc = std::fmod(acc, right);                                               \
   continue
-#define NORVA_POWER()                                              \
-  {                                                                \
-    const double r = std::pow(top[-1], right);                     \
-    if (std::isnan(r)) return invalid_power_error(top[-1], right); \
-    top[-1] = r;                                                   \
-  }                                                                \
+#define NORVA_POWER()                                          \
+  {                                                            \
+    const double r = std::pow(acc, right);                     \
+    if (std::isnan(r)) return invalid_power_error(acc, right); \
+    acc = r;                                                   \
+  }                                                            \
   continue
+// Stack forms: the right operand is acc, the left one comes back from memory into acc.
+#define NORVA_POP_OPERANDS() \
+  right = acc;               \
+  acc = *--top
 
   // One complete case per instruction keeps the dispatch to a single jump.
   for (const Instruction& instruction : code_) {
     switch (instruction.op) {
       case Op::Const:
-        *top++ = instruction.value;
+        *top++ = acc;
+        acc = instruction.value;
         continue;
       case Op::Load:
         NORVA_READ_SLOT();
-        *top++ = right;
+        *top++ = acc;
+        acc = right;
         continue;
       case Op::Undefined:
         return undefined_variable_error(names_[instruction.name]);
       case Op::Neg:
-        top[-1] = -top[-1];
+        acc = -acc;
         continue;
       case Op::Add:
-        --top;
-        top[-1] = top[-1] + top[0];
+        NORVA_POP_OPERANDS();
+        acc = acc + right;
         continue;
       case Op::Sub:
-        --top;
-        top[-1] = top[-1] - top[0];
+        NORVA_POP_OPERANDS();
+        acc = acc - right;
         continue;
       case Op::Mul:
-        --top;
-        top[-1] = top[-1] * top[0];
+        NORVA_POP_OPERANDS();
+        acc = acc * right;
         continue;
       case Op::Div:
-        right = *--top;
+        NORVA_POP_OPERANDS();
         NORVA_DIVIDE();
       case Op::Mod:
-        right = *--top;
+        NORVA_POP_OPERANDS();
         NORVA_REMAINDER();
       case Op::Pow:
-        right = *--top;
+        NORVA_POP_OPERANDS();
         NORVA_POWER();
       case Op::AddC:
-        top[-1] = top[-1] + instruction.value;
+        acc = acc + instruction.value;
         continue;
       case Op::SubC:
-        top[-1] = top[-1] - instruction.value;
+        acc = acc - instruction.value;
         continue;
       case Op::MulC:
-        top[-1] = top[-1] * instruction.value;
+        acc = acc * instruction.value;
         continue;
       case Op::DivC:
         right = instruction.value;
@@ -319,15 +292,15 @@ Result<double> CompiledExpression::run(std::span<const double> slot_values, doub
         NORVA_POWER();
       case Op::AddS:
         NORVA_READ_SLOT();
-        top[-1] = top[-1] + right;
+        acc = acc + right;
         continue;
       case Op::SubS:
         NORVA_READ_SLOT();
-        top[-1] = top[-1] - right;
+        acc = acc - right;
         continue;
       case Op::MulS:
         NORVA_READ_SLOT();
-        top[-1] = top[-1] * right;
+        acc = acc * right;
         continue;
       case Op::DivS:
         NORVA_READ_SLOT();
@@ -339,19 +312,21 @@ Result<double> CompiledExpression::run(std::span<const double> slot_values, doub
         NORVA_READ_SLOT();
         NORVA_POWER();
       case Op::Square: {
-        const double r = top[-1] * top[-1];
-        if (std::isnan(r)) return invalid_power_error(top[-1], 2.0);
-        top[-1] = r;
+        const double r = acc * acc;
+        if (std::isnan(r)) return invalid_power_error(acc, 2.0);
+        acc = r;
         continue;
       }
       case Op::Call: {
         const std::size_t count = instruction.index;
-        if (count == 1 && try_inline_function(instruction.function, top[-1])) continue;
+        if (count == 1 && try_apply_unary(instruction.function, acc)) continue;
+        // Spill acc so that the arguments lie in memory in order, then push the result.
+        *top++ = acc;
         top -= count;
         Result<double> r = apply_function(instruction.function, names_[instruction.name], count,
                                           count > 0 ? top[0] : 0.0, count > 1 ? top[1] : 0.0);
         if (!r) return r;
-        *top++ = *r;
+        acc = *r;
         continue;
       }
     }
@@ -360,20 +335,254 @@ Result<double> CompiledExpression::run(std::span<const double> slot_values, doub
 #undef NORVA_DIVIDE
 #undef NORVA_REMAINDER
 #undef NORVA_POWER
-  return stack[0];
+#undef NORVA_POP_OPERANDS
+  return acc;
 }
 
 Result<double> CompiledExpression::evaluate(std::span<const double> slot_values) const {
-  constexpr std::size_t kInlineStack = 64;
-  std::array<double, kInlineStack> inline_stack;
-  std::vector<double> large_stack;
-  double* stack = inline_stack.data();
-  if (max_stack_ > kInlineStack) {
-    large_stack.resize(max_stack_);
-    stack = large_stack.data();
+  // The values below the topmost one, the spilled initial one, and a Call's spill.
+  const std::size_t needed = max_stack_ + 1;
+  if (needed > kInlineStack) return evaluate_deep(slot_values);
+  std::array<double, kInlineStack> stack;
+  if (slot_values.size() >= slot_count_) return run<true>(slot_values, stack.data());
+  return run<false>(slot_values, stack.data());
+}
+
+// Kept apart so that the common path carries no heap buffer.
+Result<double> CompiledExpression::evaluate_deep(std::span<const double> slot_values) const {
+  std::vector<double> stack(max_stack_ + 1);
+  if (slot_values.size() >= slot_count_) return run<true>(slot_values, stack.data());
+  return run<false>(slot_values, stack.data());
+}
+
+namespace {
+
+// The working state of one batch: a stack of columns of `count` values and, per point,
+// whether its evaluation has failed. A failed point goes on being computed with whatever
+// values it holds; only its flag matters from then on.
+class ColumnStack {
+ public:
+  ColumnStack(std::size_t depth, std::size_t count) : count_(count) {
+    // Typical batches (a few columns of a few hundred points) stay off the heap.
+    if (depth * count <= kInlineValues) {
+      values_ = inline_values_.data();
+    } else {
+      heap_values_.resize(depth * count);
+      values_ = heap_values_.data();
+    }
+    if (count <= kInlineFlags) {
+      failed_ = inline_flags_.data();
+    } else {
+      heap_flags_.resize(count);
+      failed_ = heap_flags_.data();
+    }
+    std::fill_n(failed_, count, std::uint8_t{0});
   }
-  if (slot_values.size() >= slot_count_) return run<true>(slot_values, stack);
-  return run<false>(slot_values, stack);
+
+  double* push() { return values_ + count_ * size_++; }
+  double* top() { return values_ + count_ * (size_ - 1); }
+  double* pop() {
+    --size_;
+    return values_ + count_ * size_;
+  }
+  std::uint8_t* failed() { return failed_; }
+  void fail_all() { std::fill_n(failed_, count_, std::uint8_t{1}); }
+
+ private:
+  static constexpr std::size_t kInlineValues = 2048;
+  static constexpr std::size_t kInlineFlags = 512;
+
+  std::size_t count_;
+  std::size_t size_ = 0;
+  double* values_ = nullptr;
+  std::uint8_t* failed_ = nullptr;
+  std::array<double, kInlineValues> inline_values_;
+  std::array<std::uint8_t, kInlineFlags> inline_flags_;
+  std::vector<double> heap_values_;
+  std::vector<std::uint8_t> heap_flags_;
+};
+
+enum class BatchOp { Add, Sub, Mul, Div, Mod, Pow };
+
+// a[i] = a[i] op b(i) over all points, flagging the points where the operator fails.
+template <BatchOp kOp, class Right>
+void apply_columns(double* a, Right b, std::uint8_t* failed, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const double right = b(i);
+    if constexpr (kOp == BatchOp::Add) {
+      a[i] = a[i] + right;
+    } else if constexpr (kOp == BatchOp::Sub) {
+      a[i] = a[i] - right;
+    } else if constexpr (kOp == BatchOp::Mul) {
+      a[i] = a[i] * right;
+    } else if constexpr (kOp == BatchOp::Div) {
+      failed[i] |= std::fabs(right) < kSmallestDivisor;
+      a[i] = a[i] / right;
+    } else if constexpr (kOp == BatchOp::Mod) {
+      failed[i] |= std::fabs(right) < kSmallestDivisor;
+      a[i] = std::fmod(a[i], right);
+    } else {
+      a[i] = std::pow(a[i], right);
+      failed[i] |= std::isnan(a[i]);
+    }
+  }
+}
+
+}  // namespace
+
+void CompiledExpression::evaluate_columns(std::span<const double* const> columns, std::size_t count,
+                                          double fallback, double* out) const {
+  if (count == 0) return;
+  ColumnStack stack(max_stack_, count);
+  std::uint8_t* failed = stack.failed();
+
+  // The right operand of the S forms and of Load: a given column, or one value for all
+  // points when the slot is unbound (a constant of that name, else a failure everywhere).
+  std::vector<double> unbound_column;
+  const auto slot_column = [&](const Instruction& instruction) -> const double* {
+    if (instruction.index < columns.size()) return columns[instruction.index];
+    Result<double> unbound = load_unbound(instruction);
+    if (!unbound) stack.fail_all();
+    unbound_column.assign(count, unbound ? *unbound : 0.0);
+    return unbound_column.data();
+  };
+  const auto batch_op = [](Op op) {
+    switch (op) {
+      case Op::Add:
+      case Op::AddC:
+      case Op::AddS:
+        return BatchOp::Add;
+      case Op::Sub:
+      case Op::SubC:
+      case Op::SubS:
+        return BatchOp::Sub;
+      case Op::Mul:
+      case Op::MulC:
+      case Op::MulS:
+        return BatchOp::Mul;
+      case Op::Div:
+      case Op::DivC:
+      case Op::DivS:
+        return BatchOp::Div;
+      case Op::Mod:
+      case Op::ModC:
+      case Op::ModS:
+        return BatchOp::Mod;
+      default:
+        return BatchOp::Pow;
+    }
+  };
+  const auto binary = [&](BatchOp op, const double* right) {
+    double* a = stack.top();
+    const auto column = [right](std::size_t i) { return right[i]; };
+    switch (op) {
+      case BatchOp::Add:
+        return apply_columns<BatchOp::Add>(a, column, failed, count);
+      case BatchOp::Sub:
+        return apply_columns<BatchOp::Sub>(a, column, failed, count);
+      case BatchOp::Mul:
+        return apply_columns<BatchOp::Mul>(a, column, failed, count);
+      case BatchOp::Div:
+        return apply_columns<BatchOp::Div>(a, column, failed, count);
+      case BatchOp::Mod:
+        return apply_columns<BatchOp::Mod>(a, column, failed, count);
+      case BatchOp::Pow:
+        return apply_columns<BatchOp::Pow>(a, column, failed, count);
+    }
+  };
+  const auto binary_constant = [&](BatchOp op, double right) {
+    double* a = stack.top();
+    const auto constant = [right](std::size_t) { return right; };
+    switch (op) {
+      case BatchOp::Add:
+        return apply_columns<BatchOp::Add>(a, constant, failed, count);
+      case BatchOp::Sub:
+        return apply_columns<BatchOp::Sub>(a, constant, failed, count);
+      case BatchOp::Mul:
+        return apply_columns<BatchOp::Mul>(a, constant, failed, count);
+      case BatchOp::Div:
+        return apply_columns<BatchOp::Div>(a, constant, failed, count);
+      case BatchOp::Mod:
+        return apply_columns<BatchOp::Mod>(a, constant, failed, count);
+      case BatchOp::Pow:
+        return apply_columns<BatchOp::Pow>(a, constant, failed, count);
+    }
+  };
+
+  for (const Instruction& instruction : code_) {
+    switch (instruction.op) {
+      case Op::Const:
+        std::fill_n(stack.push(), count, instruction.value);
+        break;
+      case Op::Load: {
+        const double* column = slot_column(instruction);
+        std::copy_n(column, count, stack.push());
+        break;
+      }
+      case Op::Undefined:
+        stack.fail_all();
+        std::fill_n(stack.push(), count, 0.0);
+        break;
+      case Op::Neg: {
+        double* a = stack.top();
+        for (std::size_t i = 0; i < count; ++i) a[i] = -a[i];
+        break;
+      }
+      case Op::Add:
+      case Op::Sub:
+      case Op::Mul:
+      case Op::Div:
+      case Op::Mod:
+      case Op::Pow:
+        binary(batch_op(instruction.op), stack.pop());
+        break;
+      case Op::AddC:
+      case Op::SubC:
+      case Op::MulC:
+      case Op::DivC:
+      case Op::ModC:
+      case Op::PowC:
+        binary_constant(batch_op(instruction.op), instruction.value);
+        break;
+      case Op::AddS:
+      case Op::SubS:
+      case Op::MulS:
+      case Op::DivS:
+      case Op::ModS:
+      case Op::PowS:
+        binary(batch_op(instruction.op), slot_column(instruction));
+        break;
+      case Op::Square: {
+        double* a = stack.top();
+        for (std::size_t i = 0; i < count; ++i) {
+          a[i] = a[i] * a[i];
+          failed[i] |= std::isnan(a[i]);
+        }
+        break;
+      }
+      case Op::Call: {
+        const std::size_t arguments = instruction.index;
+        for (std::size_t extra = 2; extra < arguments; ++extra) stack.pop();
+        const double* second = arguments > 1 ? stack.pop() : nullptr;
+        double* first = arguments > 0 ? stack.top() : stack.push();
+        for (std::size_t i = 0; i < count; ++i) {
+          double x = arguments > 0 ? first[i] : 0.0;
+          if (arguments == 1 && try_apply_unary(instruction.function, x)) {
+            first[i] = x;
+            continue;
+          }
+          const Result<double> r =
+              apply_function(instruction.function, names_[instruction.name], arguments, x,
+                             second != nullptr ? second[i] : 0.0);
+          failed[i] |= !r;
+          first[i] = r ? *r : 0.0;
+        }
+        break;
+      }
+    }
+  }
+  const double* result = stack.top();
+  for (std::size_t i = 0; i < count; ++i) out[i] = failed[i] ? fallback : result[i];
 }
 
 }  // namespace norva::core

@@ -1,6 +1,6 @@
 // CompiledExpression: an Expr turned into a flat postfix program for fast repeated
-// evaluation. Variables become slots, function names become codes and named constants are
-// resolved once; evaluate() then neither allocates nor looks up names.
+// evaluation. Variables become slots, function names become entries of the function table
+// and named constants are resolved once; evaluate() then neither allocates nor looks up names.
 //
 // Results, error kinds, texts and the order in which errors are found are those of
 // evaluate_expr on the same tree. Subtrees without variables are folded into numbers only
@@ -38,6 +38,13 @@ class CompiledExpression {
 
   std::size_t slot_count() const { return slot_count_; }
 
+  // Evaluates at `count` points at once: columns[j][i] is the value of slot j at point i
+  // (slots beyond columns.size() count as unbound). out[i] gets the value at point i, or
+  // `fallback` where evaluate() fails there. Each instruction runs once over all points, so
+  // the dispatch is paid once per batch instead of once per point.
+  void evaluate_columns(std::span<const double* const> columns, std::size_t count, double fallback,
+                        double* out) const;
+
  private:
   friend class ExpressionCompiler;
 
@@ -72,7 +79,7 @@ class CompiledExpression {
 
   struct Instruction {
     Op op = Op::Const;
-    FunctionCode function = FunctionCode::Unknown;
+    const FunctionEntry* function = nullptr;
     std::uint32_t index = 0;  // slot of Load and S forms, argument count of Call
     std::uint32_t name = 0;   // into names_: the name as typed
     double value = 0.0;       // Const and C forms
@@ -81,6 +88,9 @@ class CompiledExpression {
   template <bool kAllSlotsGiven>
   Result<double> run(std::span<const double> slot_values, double* stack) const;
   Result<double> load_unbound(const Instruction& instruction) const;
+  [[gnu::noinline]] Result<double> evaluate_deep(std::span<const double> slot_values) const;
+
+  static constexpr std::size_t kInlineStack = 64;
 
   std::vector<Instruction> code_;
   std::vector<std::string> names_;  // names as typed, for messages

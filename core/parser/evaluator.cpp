@@ -55,7 +55,7 @@ class TreeEvaluator {
       if (i < first_values.size()) first_values[i] = *value;
     }
     const FoldedName folded(node.name);
-    return apply_function(lookup_function(folded.view()), node.name, node.args.size(),
+    return apply_function(find_function(folded.view()), node.name, node.args.size(),
                           first_values[0], first_values[1]);
   }
 

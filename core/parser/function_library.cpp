@@ -1,7 +1,6 @@
 #include "core/parser/function_library.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -12,37 +11,8 @@ namespace norva::core {
 
 namespace {
 
-struct NamedFunction {
-  std::string_view name;
-  FunctionCode code;
-};
-
-constexpr std::array<NamedFunction, 44> kFunctions{{
-    {"sin", FunctionCode::Sin},     {"cos", FunctionCode::Cos},
-    {"tan", FunctionCode::Tan},     {"cot", FunctionCode::Cot},
-    {"sec", FunctionCode::Sec},     {"csc", FunctionCode::Csc},
-    {"asin", FunctionCode::Asin},   {"arcsin", FunctionCode::Asin},
-    {"acos", FunctionCode::Acos},   {"arccos", FunctionCode::Acos},
-    {"atan", FunctionCode::Atan},   {"arctan", FunctionCode::Atan},
-    {"acot", FunctionCode::Acot},   {"arccot", FunctionCode::Acot},
-    {"atan2", FunctionCode::Atan2}, {"sinh", FunctionCode::Sinh},
-    {"cosh", FunctionCode::Cosh},   {"tanh", FunctionCode::Tanh},
-    {"asinh", FunctionCode::Asinh}, {"arcsinh", FunctionCode::Asinh},
-    {"acosh", FunctionCode::Acosh}, {"arccosh", FunctionCode::Acosh},
-    {"atanh", FunctionCode::Atanh}, {"arctanh", FunctionCode::Atanh},
-    {"exp", FunctionCode::Exp},     {"ln", FunctionCode::Ln},
-    {"log", FunctionCode::Log},     {"log10", FunctionCode::Log10},
-    {"log2", FunctionCode::Log2},   {"sqrt", FunctionCode::Sqrt},
-    {"cbrt", FunctionCode::Cbrt},   {"abs", FunctionCode::Abs},
-    {"fact", FunctionCode::Fact},   {"factorial", FunctionCode::Fact},
-    {"npr", FunctionCode::Npr},     {"ncr", FunctionCode::Ncr},
-    {"comb", FunctionCode::Ncr},    {"pow", FunctionCode::Pow},
-    {"mod", FunctionCode::Mod},     {"floor", FunctionCode::Floor},
-    {"ceil", FunctionCode::Ceil},   {"round", FunctionCode::Round},
-    {"sign", FunctionCode::Sign},   {"signum", FunctionCode::Sign},
-}};
-
 constexpr double kHalfPi = 1.5707963267948966;
+constexpr double kLnTen = 2.302585092994046;
 
 EngineError domain(std::string detail) {
   return make_error(ErrorKind::Domain, std::move(detail));
@@ -56,16 +26,42 @@ std::string plain(double x) {
   return format_plain(x);
 }
 
-Result<double> factorial(double x) {
-  const double rounded = round_half_away(x);
-  if (!(x >= 0.0 && std::fabs(rounded - x) <= 1e-9)) {
+// ---- Checks shared by several functions --------------------------------------------------
+
+// An asymptote of tan, sec (cos x = 0) or of cot, csc (sin x = 0). NaN passes.
+bool off_cos_zero(double x) {
+  return !(std::fabs(std::cos(x)) < 1e-12);
+}
+bool off_sin_zero(double x) {
+  return !(std::fabs(std::sin(x)) < 1e-12);
+}
+bool in_unit_interval(double x) {
+  return std::fabs(x) <= 1.0;
+}
+bool positive(double x) {
+  return x > 0.0;
+}
+
+// ---- Factorial, permutations, combinations -----------------------------------------------
+
+bool is_factorial_argument(double x) {
+  return x >= 0.0 && std::fabs(round_half_away(x) - x) <= 1e-9;
+}
+
+bool accepts_factorial(double x) {
+  return is_factorial_argument(x) && round_half_away(x) <= 170.0;
+}
+
+EngineError reject_factorial(double x) {
+  if (!is_factorial_argument(x)) {
     return domain("Faktöriyel negatif veya kesirli olamaz: fact(" + plain(x) + ")");
   }
-  if (rounded > 170.0) {
-    return make_error(ErrorKind::InvalidParameter,
-                      "Faktöriyel taşmasını önlemek için n <= 170 olmalıdır.");
-  }
-  const int n = static_cast<int>(rounded);
+  return make_error(ErrorKind::InvalidParameter,
+                    "Faktöriyel taşmasını önlemek için n <= 170 olmalıdır.");
+}
+
+double factorial(double x) {
+  const int n = static_cast<int>(round_half_away(x));
   double product = 1.0;
   for (int i = 2; i <= n; ++i) product *= static_cast<double>(i);
   return product;
@@ -107,160 +103,195 @@ Result<double> combinations(double a, double b) {
   return round_half_away(accumulator);
 }
 
-bool takes_one_argument(FunctionCode code) {
-  switch (code) {
-    case FunctionCode::Atan2:
-    case FunctionCode::Log:
-    case FunctionCode::Npr:
-    case FunctionCode::Ncr:
-    case FunctionCode::Pow:
-    case FunctionCode::Mod:
-    case FunctionCode::Unknown:
-      return false;
-    default:
-      return true;
+Result<double> logarithm_to_base(double a, double b) {
+  if (a <= 0.0 || b <= 0.0 || std::fabs(b - 1.0) < 1e-14) {
+    return domain("log(x, b) için x > 0, b > 0 ve b != 1 olmalıdır: log(" + plain(a) + ", " +
+                  plain(b) + ")");
   }
+  return std::log(a) / std::log(b);
 }
 
-Result<double> apply_unary(FunctionCode code, double x) {
-  switch (code) {
-    case FunctionCode::Sin:
-      return std::sin(x);
-    case FunctionCode::Cos:
-      return std::cos(x);
-    case FunctionCode::Tan:
-      if (std::fabs(std::cos(x)) < 1e-12) {
-        return domain("tan(" + plain(x) + ") asimptot / tanımsız değer");
-      }
-      return std::tan(x);
-    case FunctionCode::Cot:
-      if (std::fabs(std::sin(x)) < 1e-12) {
-        return domain("cot(" + plain(x) + ") asimptot / tanımsız değer");
-      }
-      return 1.0 / std::tan(x);
-    case FunctionCode::Sec:
-      if (std::fabs(std::cos(x)) < 1e-12) return domain("sec(" + plain(x) + ") tanımsız");
-      return 1.0 / std::cos(x);
-    case FunctionCode::Csc:
-      if (std::fabs(std::sin(x)) < 1e-12) return domain("csc(" + plain(x) + ") tanımsız");
-      return 1.0 / std::sin(x);
-    case FunctionCode::Asin:
-      if (!(std::fabs(x) <= 1.0)) {
-        return domain("asin(" + plain(x) + ") için girdi [-1, 1] aralığında olmalıdır");
-      }
-      return std::asin(x);
-    case FunctionCode::Acos:
-      if (!(std::fabs(x) <= 1.0)) {
-        return domain("acos(" + plain(x) + ") için girdi [-1, 1] aralığında olmalıdır");
-      }
-      return std::acos(x);
-    case FunctionCode::Atan:
-      return std::atan(x);
-    case FunctionCode::Acot:
-      return kHalfPi - std::atan(x);
-    case FunctionCode::Sinh:
-      return std::sinh(x);
-    case FunctionCode::Cosh:
-      return std::cosh(x);
-    case FunctionCode::Tanh:
-      return std::tanh(x);
-    case FunctionCode::Asinh:
-      return std::asinh(x);
-    case FunctionCode::Acosh:
-      if (!(x >= 1.0)) return domain("acosh(" + plain(x) + ") için girdi >= 1 olmalıdır");
-      return std::acosh(x);
-    case FunctionCode::Atanh:
-      if (!(std::fabs(x) < 1.0)) {
-        return domain("atanh(" + plain(x) + ") için girdi (-1, 1) açık aralığında olmalıdır");
-      }
-      return 0.5 * std::log1p(2.0 * x / (1.0 - x));
-    case FunctionCode::Exp:
-      return std::exp(x);
-    case FunctionCode::Ln:
-      if (!(x > 0.0)) return domain("Logaritma argümanı pozitif olmalıdır: ln(" + plain(x) + ")");
-      return std::log(x);
-    case FunctionCode::Log:
-      if (!(x > 0.0)) return domain("Logaritma argümanı pozitif olmalıdır: log(" + plain(x) + ")");
-      return std::log(x);
-    case FunctionCode::Log10:
-      if (!(x > 0.0)) return domain("log10 argümanı pozitif olmalıdır: log10(" + plain(x) + ")");
-      return std::log10(x);
-    case FunctionCode::Log2:
-      if (!(x > 0.0)) return domain("log2 argümanı pozitif olmalıdır: log2(" + plain(x) + ")");
-      return std::log2(x);
-    case FunctionCode::Sqrt:
-      if (!(x >= 0.0)) return domain("Karekök negatif olamaz: sqrt(" + plain(x) + ")");
-      return std::sqrt(x);
-    case FunctionCode::Cbrt:
-      return std::cbrt(x);
-    case FunctionCode::Abs:
-      return std::fabs(x);
-    case FunctionCode::Fact:
-      return factorial(x);
-    case FunctionCode::Floor:
-      return std::floor(x);
-    case FunctionCode::Ceil:
-      return std::ceil(x);
-    case FunctionCode::Round:
-      return round_half_away(x);
-    case FunctionCode::Sign:
-      return std::isnan(x) ? x : std::copysign(1.0, x);
-    default:
-      return std::numeric_limits<double>::quiet_NaN();  // not reached: two-argument codes
+Result<double> remainder(double a, double b) {
+  if (std::fabs(b) < 1e-15) {
+    return make_error(ErrorKind::DivisionByZero, "mod(a, b) bölen sıfır olamaz");
   }
+  return std::fmod(a, b);
 }
+
+// ---- Derivative rules: trees in the shape the printer shows ------------------------------
+
+Expr op(BinaryOperator o, Expr a, Expr b) {
+  return binary(o, std::move(a), std::move(b));
+}
+Expr one_over(Expr denominator) {
+  return op(BinaryOperator::Div, number(1), std::move(denominator));
+}
+Expr squared(Expr base) {
+  return op(BinaryOperator::Pow, std::move(base), number(2));
+}
+Expr negated(Expr e) {
+  return unary(UnaryOperator::Neg, std::move(e));
+}
+Expr apply(const char* name, const Expr& u) {
+  return call(name, {u});
+}
+Expr one_over_argument(const Expr& u) {
+  return one_over(u);
+}
+// 1 / sqrt(1 - u^2), the derivative of asin and, negated, of acos.
+Expr inverse_sine_factor(const Expr& u) {
+  return one_over(apply("sqrt", op(BinaryOperator::Sub, number(1), squared(u))));
+}
+
+// ---- The table -----------------------------------------------------------------------
+
+using Names = std::array<std::string_view, 2>;
+using Value = double (*)(double);
+using Check = bool (*)(double);
+using Reject = EngineError (*)(double);
+using Rule = Expr (*)(const Expr&);
+using Value2 = Result<double> (*)(double, double);
+
+constexpr FunctionEntry unchecked(Names names, Value value, Rule rule = nullptr) {
+  return {names, Arity::One, value, nullptr, nullptr, nullptr, "", rule};
+}
+constexpr FunctionEntry checked(Names names, Value value, Check accepts, Reject reject,
+                                Rule rule = nullptr) {
+  return {names, Arity::One, value, accepts, reject, nullptr, "", rule};
+}
+constexpr FunctionEntry two_arguments(Names names, Value2 value, std::string_view count_error) {
+  return {names, Arity::Two, nullptr, nullptr, nullptr, value, count_error, nullptr};
+}
+
+// One entry per function; an alias shares everything with its name, the derivative rule
+// included.
+// clang-format off
+constexpr FunctionEntry kFunctions[] = {
+    unchecked({"sin"}, [](double x) { return std::sin(x); },
+              [](const Expr& u) { return apply("cos", u); }),
+    unchecked({"cos"}, [](double x) { return std::cos(x); },
+              [](const Expr& u) { return negated(apply("sin", u)); }),
+    checked({"tan"}, [](double x) { return std::tan(x); }, off_cos_zero,
+            [](double x) { return domain("tan(" + plain(x) + ") asimptot / tanımsız değer"); },
+            [](const Expr& u) { return one_over(squared(apply("cos", u))); }),
+    checked({"cot"}, [](double x) { return 1.0 / std::tan(x); }, off_sin_zero,
+            [](double x) { return domain("cot(" + plain(x) + ") asimptot / tanımsız değer"); },
+            [](const Expr& u) { return negated(one_over(squared(apply("sin", u)))); }),
+    checked({"sec"}, [](double x) { return 1.0 / std::cos(x); }, off_cos_zero,
+            [](double x) { return domain("sec(" + plain(x) + ") tanımsız"); }),
+    checked({"csc"}, [](double x) { return 1.0 / std::sin(x); }, off_sin_zero,
+            [](double x) { return domain("csc(" + plain(x) + ") tanımsız"); }),
+    checked({"asin", "arcsin"}, [](double x) { return std::asin(x); }, in_unit_interval,
+            [](double x) {
+              return domain("asin(" + plain(x) + ") için girdi [-1, 1] aralığında olmalıdır");
+            },
+            inverse_sine_factor),
+    checked({"acos", "arccos"}, [](double x) { return std::acos(x); }, in_unit_interval,
+            [](double x) {
+              return domain("acos(" + plain(x) + ") için girdi [-1, 1] aralığında olmalıdır");
+            },
+            [](const Expr& u) { return negated(inverse_sine_factor(u)); }),
+    unchecked({"atan", "arctan"}, [](double x) { return std::atan(x); },
+              [](const Expr& u) {
+                return one_over(op(BinaryOperator::Add, number(1), squared(u)));
+              }),
+    unchecked({"acot", "arccot"}, [](double x) { return kHalfPi - std::atan(x); }),
+    two_arguments({"atan2"}, [](double a, double b) -> Result<double> { return std::atan2(a, b); },
+                  "atan2 2 parametre bekler"),
+    unchecked({"sinh"}, [](double x) { return std::sinh(x); },
+              [](const Expr& u) { return apply("cosh", u); }),
+    unchecked({"cosh"}, [](double x) { return std::cosh(x); },
+              [](const Expr& u) { return apply("sinh", u); }),
+    unchecked({"tanh"}, [](double x) { return std::tanh(x); },
+              [](const Expr& u) {
+                return op(BinaryOperator::Sub, number(1), squared(apply("tanh", u)));
+              }),
+    unchecked({"asinh", "arcsinh"}, [](double x) { return std::asinh(x); }),
+    checked({"acosh", "arccosh"}, [](double x) { return std::acosh(x); },
+            [](double x) { return x >= 1.0; },
+            [](double x) {
+              return domain("acosh(" + plain(x) + ") için girdi >= 1 olmalıdır");
+            }),
+    checked({"atanh", "arctanh"}, [](double x) { return 0.5 * std::log1p(2.0 * x / (1.0 - x)); },
+            [](double x) { return std::fabs(x) < 1.0; },
+            [](double x) {
+              return domain("atanh(" + plain(x) +
+                            ") için girdi (-1, 1) açık aralığında olmalıdır");
+            }),
+    unchecked({"exp"}, [](double x) { return std::exp(x); },
+              [](const Expr& u) { return apply("exp", u); }),
+    checked({"ln"}, [](double x) { return std::log(x); }, positive,
+            [](double x) {
+              return domain("Logaritma argümanı pozitif olmalıdır: ln(" + plain(x) + ")");
+            },
+            one_over_argument),
+    // log(x) is the natural logarithm; log(x, b) takes a base.
+    {{"log"}, Arity::OneOrTwo, [](double x) { return std::log(x); }, positive,
+     [](double x) {
+       return domain("Logaritma argümanı pozitif olmalıdır: log(" + plain(x) + ")");
+     },
+     logarithm_to_base, "log fonksiyonu 1 veya 2 parametre bekler: log(x) veya log(x, taban)",
+     one_over_argument},
+    checked({"log10"}, [](double x) { return std::log10(x); }, positive,
+            [](double x) {
+              return domain("log10 argümanı pozitif olmalıdır: log10(" + plain(x) + ")");
+            },
+            [](const Expr& u) { return one_over(op(BinaryOperator::Mul, u, number(kLnTen))); }),
+    checked({"log2"}, [](double x) { return std::log2(x); }, positive,
+            [](double x) {
+              return domain("log2 argümanı pozitif olmalıdır: log2(" + plain(x) + ")");
+            }),
+    checked({"sqrt"}, [](double x) { return std::sqrt(x); }, [](double x) { return x >= 0.0; },
+            [](double x) { return domain("Karekök negatif olamaz: sqrt(" + plain(x) + ")"); },
+            [](const Expr& u) {
+              return one_over(op(BinaryOperator::Mul, number(2), apply("sqrt", u)));
+            }),
+    unchecked({"cbrt"}, [](double x) { return std::cbrt(x); }),
+    unchecked({"abs"}, [](double x) { return std::fabs(x); }),
+    checked({"fact", "factorial"}, factorial, accepts_factorial, reject_factorial),
+    two_arguments({"npr"}, permutations, "nPr(n, r) 2 parametre bekler"),
+    two_arguments({"ncr", "comb"}, combinations, "nCr(n, r) 2 parametre bekler"),
+    // Unlike the ^ operator, pow returns a NaN power instead of reporting it.
+    two_arguments({"pow"}, [](double a, double b) -> Result<double> { return std::pow(a, b); },
+                  "pow(x, y) 2 parametre bekler"),
+    two_arguments({"mod"}, remainder, "mod(a, b) 2 parametre bekler"),
+    unchecked({"floor"}, [](double x) { return std::floor(x); }),
+    unchecked({"ceil"}, [](double x) { return std::ceil(x); }),
+    unchecked({"round"}, round_half_away),
+    // +1 or -1 with the sign bit of x, so -0 gives -1.
+    unchecked({"sign", "signum"},
+              [](double x) { return std::isnan(x) ? x : std::copysign(1.0, x); }),
+};
+// clang-format on
 
 }  // namespace
 
-FunctionCode lookup_function(std::string_view lower_case_name) {
-  for (const NamedFunction& function : kFunctions) {
-    if (function.name == lower_case_name) return function.code;
+const FunctionEntry* find_function(std::string_view lower_case_name) {
+  if (lower_case_name.empty()) return nullptr;
+  for (const FunctionEntry& function : kFunctions) {
+    if (function.names[0] == lower_case_name || function.names[1] == lower_case_name) {
+      return &function;
+    }
   }
-  return FunctionCode::Unknown;
+  return nullptr;
 }
 
-Result<double> apply_function(FunctionCode code, std::string_view typed_name, std::size_t count,
-                              double first, double second) {
-  if (takes_one_argument(code)) {
-    if (count != 1) {
-      std::string detail = "'";
-      detail.append(typed_name).append("' fonksiyonu 1 parametre bekler, ");
-      return parse(detail + std::to_string(count) + " sağlandı");
-    }
-    return apply_unary(code, first);
+Result<double> apply_function(const FunctionEntry* function, std::string_view typed_name,
+                              std::size_t count, double first, double second) {
+  if (function == nullptr) {
+    return parse("Desteklenmeyen fonksiyon çağrısı: '" + std::string(typed_name) + "'");
   }
-  switch (code) {
-    case FunctionCode::Atan2:
-      if (count != 2) return parse("atan2 2 parametre bekler");
-      return std::atan2(first, second);
-    case FunctionCode::Log:
-      if (count == 1) return apply_unary(code, first);
-      if (count != 2) {
-        return parse("log fonksiyonu 1 veya 2 parametre bekler: log(x) veya log(x, taban)");
-      }
-      if (first <= 0.0 || second <= 0.0 || std::fabs(second - 1.0) < 1e-14) {
-        return domain("log(x, b) için x > 0, b > 0 ve b != 1 olmalıdır: log(" + plain(first) +
-                      ", " + plain(second) + ")");
-      }
-      return std::log(first) / std::log(second);
-    case FunctionCode::Npr:
-      if (count != 2) return parse("nPr(n, r) 2 parametre bekler");
-      return permutations(first, second);
-    case FunctionCode::Ncr:
-      if (count != 2) return parse("nCr(n, r) 2 parametre bekler");
-      return combinations(first, second);
-    case FunctionCode::Pow:
-      if (count != 2) return parse("pow(x, y) 2 parametre bekler");
-      return std::pow(first, second);
-    case FunctionCode::Mod:
-      if (count != 2) return parse("mod(a, b) 2 parametre bekler");
-      if (std::fabs(second) < 1e-15) {
-        return make_error(ErrorKind::DivisionByZero, "mod(a, b) bölen sıfır olamaz");
-      }
-      return std::fmod(first, second);
-    default:
-      return parse("Desteklenmeyen fonksiyon çağrısı: '" + std::string(typed_name) + "'");
+  if (count == 1 && function->is_unary()) {
+    if (function->accepts != nullptr && !function->accepts(first)) return function->reject(first);
+    return function->value(first);
   }
+  if (count == 2 && function->arity != Arity::One) return function->value2(first, second);
+  if (function->arity == Arity::One) {
+    std::string detail = "'";
+    detail.append(typed_name).append("' fonksiyonu 1 parametre bekler, ");
+    return parse(detail + std::to_string(count) + " sağlandı");
+  }
+  return parse(std::string(function->count_error));
 }
 
 }  // namespace norva::core

@@ -14,6 +14,9 @@ std::string encode_utf8(char32_t c);
 // Full Unicode lower-casing, independent of locale ("İ" -> "i̇", "Σ" final -> "ς").
 std::string to_lower_full(std::string_view text);
 
+// Full Unicode upper-casing, independent of locale ("ß" -> "SS").
+std::string to_upper_full(std::string_view text);
+
 // Unicode White_Space property.
 bool is_white_space(char32_t c);
 

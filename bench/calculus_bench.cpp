@@ -1,0 +1,95 @@
+// The calculus commands' engine operations on their heaviest valid requests: every figure is
+// one whole command's computation (parsing, sampling, symbolic texts, all result texts).
+#include <benchmark/benchmark.h>
+
+#include "core/calculus/hessian.h"
+#include "core/calculus/multivariable_taylor.h"
+#include "core/calculus/partial_derivative.h"
+#include "core/calculus/single_derivative.h"
+#include "core/calculus/taylor_series.h"
+
+namespace {
+
+using namespace norva::core;
+
+// A long formula whose derivatives grow quickly: products, quotients, powers and calls.
+constexpr const char* kLongFormula =
+    "sin(x)*exp(-x^2/4) + ln(x^2 + 1)*cos(3*x) - sqrt(x^2 + 2)/(1 + x^4) + x^x + "
+    "tan(x/3)*atan(x) + 2^x*cosh(x/5) - x^3*log10(x + 4) + (x + 1)^5/(x^2 + 3)";
+
+template <class Run>
+void run_command(benchmark::State& state, Run run) {
+  for (auto _ : state) {
+    auto result = run();
+    if (!result) {
+      state.SkipWithError(result.error().display().c_str());
+      return;
+    }
+    benchmark::DoNotOptimize(result);
+  }
+}
+
+void BM_SingleDerivative(benchmark::State& state) {
+  SingleDerivativeRequest request;
+  request.expression = kLongFormula;
+  request.variable = std::string("x");
+  request.x0 = 0.7;
+  request.order = 4;
+  request.accuracy_order = 6;
+  run_command(state, [&] { return calculate_single_derivative(request); });
+}
+
+std::vector<VariablePoint> six_variables() {
+  return {{"a", 0.3}, {"b", -0.2}, {"c", 0.5}, {"d", 1.1}, {"e2", -0.7}, {"f", 0.9}};
+}
+
+constexpr const char* kSixVariableFormula =
+    "a^2*b + sin(c*d) - exp(e2*f) + a*b*c*d*e2*f + ln(1 + a^2 + b^2) + cos(a + f)^2 + "
+    "sqrt(c^2 + d^2 + 1) * atan(b - e2)";
+
+void BM_PartialDerivative(benchmark::State& state) {
+  PartialDerivativeRequest request;
+  request.expression = kSixVariableFormula;
+  request.target_var = std::string("c");
+  request.variables = six_variables();
+  request.direction = std::vector<double>{1, 2, 3, 4, 5, 6};
+  run_command(state, [&] { return calculate_partial_derivative(request); });
+}
+
+void BM_Hessian(benchmark::State& state) {
+  HessianRequest request;
+  request.expression = kSixVariableFormula;
+  request.variables = six_variables();
+  run_command(state, [&] { return calculate_hessian(request); });
+}
+
+void BM_TaylorSeries(benchmark::State& state) {
+  TaylorRequest request;
+  request.expression = "sin(x)*exp(x/3) + 1/(2 + cos(x))";
+  request.variable = std::string("x");
+  request.center = 0.5;
+  request.degree = kMaxTaylorDegree;
+  request.num_points = 1000;
+  run_command(state, [&] { return calculate_taylor_series(request); });
+}
+
+void BM_MultivariableTaylor(benchmark::State& state) {
+  MultivariableTaylorRequest request;
+  request.expression = "exp(x)*sin(y) + ln(1 + x^2 + y^2)*cos(x*y) + sqrt(x^2 + y^2 + 1)";
+  request.var_x = std::string("x");
+  request.var_y = std::string("y");
+  request.center_x = 0.4;
+  request.center_y = -0.3;
+  request.degree = 3;
+  run_command(state, [&] { return calculate_multivariable_taylor(request); });
+}
+
+BENCHMARK(BM_SingleDerivative)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PartialDerivative)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Hessian)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TaylorSeries)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MultivariableTaylor)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,227 @@
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <variant>
+
+#include "core/calculus/symbolic.h"
+#include "core/parser/folded_name.h"
+#include "core/parser/function_library.h"
+#include "core/support/unicode.h"
+
+namespace norva::core {
+
+namespace {
+
+bool contains_lower_case(const Expr& expr, std::string_view lower_variable) {
+  if (const auto* v = expr.as<Expr::Variable>()) {
+    return FoldedName(v->name).view() == lower_variable;
+  }
+  if (const auto* u = expr.as<Expr::Unary>())
+    return contains_lower_case(*u->operand, lower_variable);
+  if (const auto* b = expr.as<Expr::Binary>()) {
+    return contains_lower_case(*b->left, lower_variable) ||
+           contains_lower_case(*b->right, lower_variable);
+  }
+  if (const auto* c = expr.as<Expr::Call>()) {
+    for (const Expr& arg : c->args) {
+      if (contains_lower_case(arg, lower_variable)) return true;
+    }
+  }
+  return false;
+}
+
+Expr mul(Expr a, Expr b) {
+  return binary(BinaryOperator::Mul, std::move(a), std::move(b));
+}
+
+std::size_t node_count(const Expr& e) {
+  if (const auto* u = e.as<Expr::Unary>()) return 1 + node_count(*u->operand);
+  if (const auto* b = e.as<Expr::Binary>()) return 1 + node_count(*b->left) + node_count(*b->right);
+  std::size_t count = 1;
+  if (const auto* c = e.as<Expr::Call>()) {
+    for (const Expr& arg : c->args) count += node_count(arg);
+  }
+  return count;
+}
+
+std::size_t height(const Expr& e) {
+  if (const auto* u = e.as<Expr::Unary>()) return 1 + height(*u->operand);
+  if (const auto* b = e.as<Expr::Binary>()) {
+    return 1 + std::max(height(*b->left), height(*b->right));
+  }
+  std::size_t tallest = 0;
+  if (const auto* c = e.as<Expr::Call>()) {
+    for (const Expr& arg : c->args) tallest = std::max(tallest, height(arg));
+  }
+  return 1 + tallest;
+}
+
+// Derivative trees copy their operands, so each order can multiply the size of the tree (a
+// product of n factors gains a factor n per order). Display texts stop at these bounds
+// instead of exhausting memory, time or the stack.
+constexpr std::size_t kMaxDerivativeNodes = 250'000;
+constexpr std::size_t kMaxDerivativeHeight = 1'024;
+// More than any rule adds besides its copies of operands.
+constexpr std::size_t kNodesPerRule = 10;
+
+class Differentiator {
+ public:
+  Differentiator(std::string_view variable, std::size_t node_budget)
+      : v_(to_lower_full(variable)), budget_(node_budget) {}
+
+  Expr operator()(const Expr& e) const {
+    if (!charge(kNodesPerRule)) return number(0);
+    return std::visit([this](const auto& node) { return rule(node); }, e.node);
+  }
+
+  // True when the budget ran out: the tree built is then incomplete.
+  bool exhausted() const { return exhausted_; }
+
+ private:
+  bool charge(std::size_t nodes) const {
+    if (exhausted_ || nodes > budget_) {
+      exhausted_ = true;
+      return false;
+    }
+    budget_ -= nodes;
+    return true;
+  }
+
+  Expr copy(const Expr& e) const { return charge(node_count(e)) ? e : number(0); }
+
+  Expr rule(const Expr::Number&) const { return number(0); }
+
+  Expr rule(const Expr::Variable& node) const {
+    return number(FoldedName(node.name).view() == v_ ? 1 : 0);
+  }
+
+  Expr rule(const Expr::Unary& node) const {
+    Expr d = (*this)(*node.operand);
+    if (node.op == UnaryOperator::Pos) return d;
+    return unary(UnaryOperator::Neg, std::move(d));
+  }
+
+  Expr rule(const Expr::Binary& node) const {
+    const Expr& l = *node.left;
+    const Expr& r = *node.right;
+    Expr dl = (*this)(l);
+    if (node.op == BinaryOperator::Mod) return dl;  // the divisor is ignored
+    Expr dr = (*this)(r);
+    switch (node.op) {
+      case BinaryOperator::Add:
+      case BinaryOperator::Sub:
+        return binary(node.op, std::move(dl), std::move(dr));
+      case BinaryOperator::Mul:
+        return binary(BinaryOperator::Add, mul(std::move(dl), copy(r)),
+                      mul(copy(l), std::move(dr)));
+      case BinaryOperator::Div:
+        return binary(
+            BinaryOperator::Div,
+            binary(BinaryOperator::Sub, mul(std::move(dl), copy(r)), mul(copy(l), std::move(dr))),
+            binary(BinaryOperator::Pow, copy(r), number(2)));
+      case BinaryOperator::Pow:
+        return power_rule(l, r, std::move(dl), std::move(dr));
+      case BinaryOperator::Mod:
+        break;
+    }
+    return number(0);
+  }
+
+  Expr power_rule(const Expr& l, const Expr& r, Expr dl, Expr dr) const {
+    if (!contains_lower_case(r, v_)) {
+      // (R·(L ^ (R − 1)))·dL
+      Expr lowered =
+          binary(BinaryOperator::Pow, copy(l), binary(BinaryOperator::Sub, copy(r), number(1)));
+      return mul(mul(copy(r), std::move(lowered)), std::move(dl));
+    }
+    Expr power = binary(BinaryOperator::Pow, copy(l), copy(r));
+    if (!contains_lower_case(l, v_)) {
+      // ((L ^ R)·ln(L))·dR
+      return mul(mul(std::move(power), call("ln", {copy(l)})), std::move(dr));
+    }
+    // (L ^ R)·((dR·ln(L)) + ((R·dL) / L))
+    return mul(std::move(power),
+               binary(BinaryOperator::Add, mul(std::move(dr), call("ln", {copy(l)})),
+                      binary(BinaryOperator::Div, mul(copy(r), std::move(dl)), copy(l))));
+  }
+
+  Expr rule(const Expr::Call& node) const {
+    if (node.args.empty()) return number(0);
+    const Expr& u = node.args.front();
+    const FunctionEntry* function = find_function(FoldedName(node.name).view());
+    Expr outer = number(1);
+    if (function != nullptr && function->derivative != nullptr && charge(node_count(u))) {
+      outer = function->derivative(u);
+    }
+    return mul(std::move(outer), (*this)(u));
+  }
+
+  std::string v_;
+  mutable std::size_t budget_;
+  mutable bool exhausted_ = false;
+};
+
+// The simplified derivatives of orders 1, 2, ... built on each other, as long as each stays
+// within the display bounds.
+class DerivativeChain {
+ public:
+  DerivativeChain(const ParsedExpression& parsed, std::string_view variable)
+      : variable_(variable), current_(simplify(parsed.root)) {}
+
+  const Expr& current() const { return current_; }
+
+  // Moves to the next order; false (and no further orders) once a bound is exceeded.
+  bool next() {
+    if (!within_bounds_) return false;
+    const Differentiator d(variable_, kMaxDerivativeNodes);
+    Expr derivative = d(current_);
+    within_bounds_ = !d.exhausted();
+    if (within_bounds_) {
+      current_ = simplify(std::move(derivative));
+      within_bounds_ = height(current_) <= kMaxDerivativeHeight;
+    }
+    return within_bounds_;
+  }
+
+ private:
+  std::string_view variable_;
+  Expr current_;
+  bool within_bounds_ = true;
+};
+
+// What an order beyond the bounds shows, the notation of a derivative not written out.
+std::string unwritten_derivative(std::string_view variable, unsigned order) {
+  return "f^(" + std::to_string(order) + ")(" + std::string(variable) + ")";
+}
+
+}  // namespace
+
+bool contains_variable(const Expr& expr, std::string_view variable) {
+  return contains_lower_case(expr, to_lower_full(variable));
+}
+
+Expr differentiate(const Expr& expr, std::string_view variable) {
+  return Differentiator(variable, std::numeric_limits<std::size_t>::max())(expr);
+}
+
+std::string derivative_text(const ParsedExpression& parsed, std::string_view variable,
+                            unsigned order) {
+  DerivativeChain chain(parsed, variable);
+  for (unsigned i = 0; i < order; ++i) {
+    if (!chain.next()) return unwritten_derivative(variable, order);
+  }
+  return expr_to_text(simplify(chain.current()));
+}
+
+std::vector<std::string> derivative_texts(const ParsedExpression& parsed, std::string_view variable,
+                                          unsigned max_order) {
+  DerivativeChain chain(parsed, variable);
+  std::vector<std::string> texts{expr_to_text(simplify(chain.current()))};
+  for (unsigned order = 1; order <= max_order; ++order) {
+    texts.push_back(chain.next() ? expr_to_text(simplify(chain.current()))
+                                 : unwritten_derivative(variable, order));
+  }
+  return texts;
+}
+
+}  // namespace norva::core

@@ -1,0 +1,294 @@
+#include "core/linalg/equation_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "core/linalg/direct_solvers.h"
+#include "core/linalg/matrix2d.h"
+#include "core/parser/evaluator.h"
+#include "core/parser/parser.h"
+#include "core/parser/variable_map.h"
+#include "core/support/equation_text.h"
+#include "core/support/number_format.h"
+#include "core/support/unicode.h"
+
+namespace norva::core {
+
+namespace {
+
+using Vector = std::vector<double>;
+using DirectSolver = Result<Vector> (*)(const DenseRows&, const Vector&);
+
+struct DirectMethod {
+  std::string_view keyword;
+  DirectSolver solve;
+};
+
+constexpr DirectMethod kDirectMethods[] = {
+    {"gauss_jordan", solve_gauss_jordan}, {"lu", solve_by_lu},
+    {"inverse", solve_by_inverse},        {"qr", solve_by_qr},
+    {"cholesky", solve_by_cholesky},
+};
+
+// The equations f_i (roots sought) and the variable names, bound together for evaluation.
+class EquationSet {
+ public:
+  EquationSet(std::vector<ParsedExpression> equations, std::vector<std::string> names)
+      : equations_(std::move(equations)), names_(std::move(names)) {}
+
+  std::size_t size() const { return equations_.size(); }
+  const std::vector<std::string>& names() const { return names_; }
+
+  // Binds every variable in order (a repeated name keeps its later value).
+  VariableMap bind(const Vector& x) const {
+    VariableMap map;
+    for (std::size_t i = 0; i < names_.size(); ++i) map.set(names_[i], x[i]);
+    return map;
+  }
+
+  Result<double> evaluate(std::size_t i, const VariableMap& map) const {
+    return evaluate_expr(equations_[i].root, map);
+  }
+
+ private:
+  std::vector<ParsedExpression> equations_;
+  std::vector<std::string> names_;
+};
+
+struct Outcome {
+  Vector x;
+  bool converged = false;
+  std::uint64_t iterations = 0;
+  std::vector<SolverStep> steps;
+};
+
+double largest_change(const Vector& next, const Vector& previous) {
+  double error = 0.0;
+  for (std::size_t i = 0; i < next.size(); ++i) {
+    error = std::max(error, std::abs(next[i] - previous[i]));
+  }
+  return error;
+}
+
+// A and b read off the equations: b_i = -f_i(0), A[i][m] the forward difference in variable
+// m with step 1e-6, snapped to an integer when it is within 1e-8 of one.
+Result<std::pair<DenseRows, Vector>> extract_linear_system(const EquationSet& set) {
+  const std::size_t n = set.size();
+  const Vector origin(n, 0.0);
+  const VariableMap at_origin = set.bind(origin);
+  DenseRows a(n, Vector(n, 0.0));
+  Vector b(n, 0.0);
+  for (std::size_t i = 0; i < n; ++i) {
+    Result<double> f0 = set.evaluate(i, at_origin);
+    if (!f0) return std::move(f0).error();
+    b[i] = -*f0;
+    for (std::size_t m = 0; m < n; ++m) {
+      VariableMap nudged = at_origin;
+      nudged.set(set.names()[m], 1e-6);
+      Result<double> f1 = set.evaluate(i, nudged);
+      if (!f1) return std::move(f1).error();
+      const double slope = (*f1 - *f0) / 1e-6;
+      const double whole = round_half_away(slope);
+      a[i][m] = std::abs(slope - whole) < 1e-8 ? whole : slope;
+    }
+  }
+  return std::pair{std::move(a), std::move(b)};
+}
+
+bool diagonally_dominant(const DenseRows& a) {
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    double others = 0.0;
+    for (std::size_t j = 0; j < a.size(); ++j) {
+      if (j != i) others += std::abs(a[i][j]);
+    }
+    if (!(std::abs(a[i][i]) >= others)) return false;
+  }
+  return true;
+}
+
+// Jacobi (in_place false) or Gauss–Seidel (in_place true) sweeps until the largest change is
+// below the tolerance or the limit is reached.
+Result<Outcome> iterate_linear(const DenseRows& a, const Vector& b, Vector x, bool in_place,
+                               double tolerance, std::uint64_t limit) {
+  const std::size_t n = a.size();
+  Outcome out;
+  for (std::uint64_t k = 1; k <= limit; ++k) {
+    const Vector previous = x;
+    Vector next = x;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!(std::abs(a[i][i]) >= 1e-14)) {
+        return make_error(ErrorKind::DivisionByZero,
+                          in_place
+                              ? fmt::format("Gauss-Seidel: A[{0},{0}] köşegen elemanı sıfır "
+                                            "(köşegen baskınlık sağlanamadı)",
+                                            i + 1)
+                              : fmt::format("Jacobi: A[{0},{0}] köşegen elemanı sıfır", i + 1));
+      }
+      const Vector& source = in_place ? next : previous;
+      double sum = 0.0;
+      for (std::size_t j = 0; j < n; ++j) {
+        if (j != i) sum += a[i][j] * source[j];
+      }
+      next[i] = (b[i] - sum) / a[i][i];
+    }
+    x = std::move(next);
+    const double error = largest_change(x, previous);
+    out.steps.push_back({k, x, error});
+    if (error < tolerance) {
+      out.converged = true;
+      out.iterations = k;
+      break;
+    }
+    out.iterations = k;
+  }
+  out.x = std::move(x);
+  return out;
+}
+
+Result<Outcome> newton_raphson(const EquationSet& set, Vector x, double tolerance,
+                               std::uint64_t limit) {
+  const std::size_t n = set.size();
+  Outcome out;
+  for (std::uint64_t k = 1; k <= limit; ++k) {
+    const VariableMap here = set.bind(x);
+    Vector minus_f(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      Result<double> f = set.evaluate(i, here);
+      if (!f) return std::move(f).error();
+      minus_f[i] = -*f;
+    }
+    DenseRows jacobian(n, Vector(n, 0.0));
+    for (std::size_t m = 0; m < n; ++m) {
+      VariableMap plus = here;
+      plus.set(set.names()[m], x[m] + 1e-6);
+      VariableMap minus = here;
+      minus.set(set.names()[m], x[m] - 1e-6);
+      for (std::size_t i = 0; i < n; ++i) {
+        Result<double> fp = set.evaluate(i, plus);
+        if (!fp) return std::move(fp).error();
+        Result<double> fm = set.evaluate(i, minus);
+        if (!fm) return std::move(fm).error();
+        jacobian[i][m] = (*fp - *fm) / 2e-6;
+      }
+    }
+    Result<Vector> delta = solve_gauss_jordan(jacobian, minus_f);
+    if (!delta) {
+      return make_error(
+          ErrorKind::Convergence,
+          fmt::format("Newton-Raphson: İterasyon {} anında Jakobiyen matrisi tekil (singüler) "
+                      "hale geldi",
+                      k));
+    }
+    double error = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+      x[i] += (*delta)[i];
+      error = std::max(error, std::abs((*delta)[i]));
+    }
+    out.steps.push_back({k, x, error});
+    out.iterations = k;
+    if (error < tolerance) {
+      out.converged = true;
+      break;
+    }
+  }
+  out.x = std::move(x);
+  return out;
+}
+
+}  // namespace
+
+Result<SystemSolverResponse> solve_system(const SystemSolverRequest& request) {
+  const std::size_t n = request.equations.size();
+  if (n == 0) return make_error(ErrorKind::InvalidParameter, "En az 1 adet denklem girilmelidir");
+  if (request.variables.size() != n) {
+    return make_error(ErrorKind::InvalidParameter,
+                      fmt::format("Denklem sayısı ({}) ile değişken sayısı ({}) eşit olmalıdır", n,
+                                  request.variables.size()));
+  }
+  if (Status s = check_derived_size(n, n + 1); !s) return std::move(s).error();
+  std::vector<std::string> texts;
+  texts.reserve(n);
+  for (const std::string& equation : request.equations) {
+    const std::string_view trimmed = trim_white_space(equation);
+    if (trimmed.empty()) return make_error(ErrorKind::InvalidParameter, "Denklem boş olamaz");
+    texts.push_back(equation_as_expression(trimmed));
+  }
+  std::vector<ParsedExpression> parsed;
+  parsed.reserve(n);
+  for (const std::string& text : texts) {
+    Result<ParsedExpression> p = parse_expression(text);
+    if (!p) return std::move(p).error();
+    parsed.push_back(std::move(*p));
+  }
+  std::vector<std::string> names;
+  names.reserve(n);
+  for (const std::string& v : request.variables) names.emplace_back(trim_white_space(v));
+  const EquationSet set(std::move(parsed), names);
+
+  const Vector start = request.initial_guesses.size() == n ? request.initial_guesses : Vector(n);
+  const double tolerance = request.tolerance ? std::max(*request.tolerance, 1e-14) : 1e-7;
+  const std::uint64_t limit =
+      request.max_iterations ? std::clamp<std::uint64_t>(*request.max_iterations, 5, 500) : 80;
+  const std::string method = to_lower_full(request.method);
+
+  SystemSolverResponse response;
+  Outcome outcome;
+  const auto direct = std::find_if(std::begin(kDirectMethods), std::end(kDirectMethods),
+                                   [&](const DirectMethod& d) { return d.keyword == method; });
+  const bool iterative = method == "jacobi" || method == "gauss_seidel";
+  if (direct != std::end(kDirectMethods) || iterative) {
+    auto system = extract_linear_system(set);
+    if (!system) return std::move(system).error();
+    auto& [a, b] = *system;
+    response.diagonal_dominant = diagonally_dominant(a);
+    if (iterative) {
+      auto r = iterate_linear(a, b, start, method == "gauss_seidel", tolerance, limit);
+      if (!r) return std::move(r).error();
+      outcome = std::move(*r);
+    } else {
+      Result<Vector> x = direct->solve(a, b);
+      if (!x) return std::move(x).error();
+      outcome.x = std::move(*x);
+      outcome.converged = true;
+      outcome.iterations = 1;
+      outcome.steps.push_back({1, outcome.x, 0.0});
+    }
+    response.extracted_matrix_a = std::move(a);
+    response.extracted_vector_b = std::move(b);
+  } else {
+    auto r = newton_raphson(set, start, tolerance, limit);
+    if (!r) return std::move(r).error();
+    outcome = std::move(*r);
+  }
+
+  response.converged = outcome.converged;
+  response.iterations = outcome.iterations;
+  response.steps = std::move(outcome.steps);
+  std::string solution_text;
+  for (std::size_t i = 0; i < n; ++i) {
+    response.solutions.push_back({names[i], outcome.x[i]});
+    if (i > 0) solution_text += ", ";
+    solution_text += fmt::format("{} = {}", names[i], format_fixed(outcome.x[i], 6));
+  }
+  const VariableMap at_answer = set.bind(outcome.x);
+  for (std::size_t i = 0; i < n; ++i) {
+    Result<double> f = set.evaluate(i, at_answer);
+    response.residuals.push_back(f ? std::abs(*f) : 0.0);
+  }
+  response.summary = response.converged
+                         ? fmt::format("{} yöntemi ile {} adımda çözüldü. Çözüm: [{}]",
+                                       to_upper_full(method), response.iterations, solution_text)
+                         : fmt::format("Maksimum iterasyona ulaşıldı ({} adım). Son tahmin: [{}]",
+                                       response.iterations, solution_text);
+  return response;
+}
+
+std::string system_solver_history_input(const SystemSolverRequest& request) {
+  return fmt::format("[{}] yöntem: {}", fmt::join(request.equations, "; "), request.method);
+}
+
+}  // namespace norva::core

@@ -1,0 +1,174 @@
+#include "core/numerical/integration.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "core/numerical/univariate_function.h"
+#include "core/support/number_format.h"
+#include "core/support/unicode.h"
+
+namespace norva::core {
+
+namespace {
+
+struct RuleValue {
+  double value = 0.0;
+  std::uint64_t intervals = 0;
+};
+
+// Evaluation points are a + i·h, so the rounding of each node does not accumulate.
+template <class Weight>
+Result<double> weighted_sum(const UnivariateFunction& f, double a, double b, std::uint64_t n,
+                            double ends_factor, Weight weight) {
+  const double h = (b - a) / static_cast<double>(n);
+  Result<double> fa = f(a);
+  if (!fa) return std::move(fa).error();
+  Result<double> fb = f(b);
+  if (!fb) return std::move(fb).error();
+  double sum = (*fa + *fb) * ends_factor;
+  for (std::uint64_t i = 1; i < n; ++i) {
+    Result<double> fi = f(a + static_cast<double>(i) * h);
+    if (!fi) return std::move(fi).error();
+    sum += weight(i) * *fi;
+  }
+  return sum;
+}
+
+Result<RuleValue> trapezoid(const UnivariateFunction& f, double a, double b, std::uint64_t n) {
+  const double h = (b - a) / static_cast<double>(n);
+  Result<double> sum = weighted_sum(f, a, b, n, 0.5, [](std::uint64_t) { return 1.0; });
+  if (!sum) return std::move(sum).error();
+  return RuleValue{h * *sum, n};
+}
+
+Result<RuleValue> simpson13(const UnivariateFunction& f, double a, double b, std::uint64_t n) {
+  const std::uint64_t m = n % 2 == 0 ? n : n + 1;
+  const double h = (b - a) / static_cast<double>(m);
+  Result<double> sum =
+      weighted_sum(f, a, b, m, 1.0, [](std::uint64_t i) { return i % 2 == 1 ? 4.0 : 2.0; });
+  if (!sum) return std::move(sum).error();
+  return RuleValue{h / 3 * *sum, m};
+}
+
+Result<RuleValue> simpson38(const UnivariateFunction& f, double a, double b, std::uint64_t n) {
+  const std::uint64_t k = n % 3 == 0 ? n : n + (3 - n % 3);
+  const double h = (b - a) / static_cast<double>(k);
+  Result<double> sum =
+      weighted_sum(f, a, b, k, 1.0, [](std::uint64_t i) { return i % 3 == 0 ? 2.0 : 3.0; });
+  if (!sum) return std::move(sum).error();
+  return RuleValue{h * 3 * 0.125 * *sum, k};
+}
+
+constexpr std::array<std::pair<double, double>, 5> kGaussNodes = {{
+    {-0.906179845938664, 0.2369268850561891},
+    {-0.5384693101056831, 0.4786286704993665},
+    {0.0, 0.5688888888888889},
+    {0.5384693101056831, 0.4786286704993665},
+    {0.906179845938664, 0.2369268850561891},
+}};
+
+Result<RuleValue> gauss(const UnivariateFunction& f, double a, double b, std::uint64_t n) {
+  const std::uint64_t panels = n > 9 ? std::min<std::uint64_t>(n / 10, 500) : 1;
+  const double d = (b - a) / static_cast<double>(panels);
+  const double e = d / 2;
+  double total = 0.0;
+  for (std::uint64_t i = 0; i < panels; ++i) {
+    const double centre = a + static_cast<double>(i) * d + e;
+    double panel = 0.0;
+    for (const auto& [t, w] : kGaussNodes) {
+      Result<double> v = f(centre + t * e);
+      if (!v) return std::move(v).error();
+      panel += w * *v;
+    }
+    total += e * panel;
+  }
+  return RuleValue{total, 5 * panels};
+}
+
+struct RequestedRule {
+  std::string_view keyword;
+  std::string_view display;
+  std::size_t comparison_index;  // where the rule sits in the comparison list
+};
+
+// The comparison lists Gauss first, then Simpson 1/3, Simpson 3/8 and the trapezoid.
+constexpr RequestedRule kRules[] = {
+    {"gauss", "5-Noktalı Gauss-Legendre Quadrature", 0},
+    {"simpson13", "Simpson 1/3 Kuralı", 1},
+    {"simpson38", "Simpson 3/8 Kuralı", 2},
+    {"trapezoid", "Yamuk (Trapezoidal) Kuralı", 3},
+};
+
+std::string summary_for(std::size_t index, const RuleValue& r, double a, double b) {
+  const std::string limits = fmt::format("∫ [{}, {}]", format_fixed(a, 2), format_fixed(b, 2));
+  switch (index) {
+    case 0:
+      return fmt::format("Gauss-Legendre ({} nokta) ile {} = {}", r.intervals, limits,
+                         format_fixed(r.value, 10));
+    case 1:
+      return fmt::format("Simpson 1/3 ({} aralık) ile {} = {}", r.intervals, limits,
+                         format_fixed(r.value, 8));
+    case 2:
+      return fmt::format("Simpson 3/8 ({} aralık) ile {} = {}", r.intervals, limits,
+                         format_fixed(r.value, 8));
+    default:
+      return fmt::format("Yamuk kuralı ({} aralık) ile {} = {}", r.intervals, limits,
+                         format_fixed(r.value, 8));
+  }
+}
+
+}  // namespace
+
+Result<IntegrationResponse> integrate(const IntegrationRequest& request) {
+  Result<UnivariateFunction> f = UnivariateFunction::parse(request.expression, request.variable);
+  if (!f) return std::move(f).error();
+  const std::uint64_t n =
+      request.intervals ? std::clamp<std::uint64_t>(*request.intervals, 6, 100000) : 200;
+  const std::string method = to_lower_full(request.method);
+  const double a = request.a;
+  const double b = request.b;
+  if (a == b) {
+    return IntegrationResponse{
+        0.0, request.method, 0, {}, "İntegral sınırları eşit (a = b); sonuç 0."};
+  }
+
+  Result<RuleValue> t = trapezoid(*f, a, b, n);
+  if (!t) return std::move(t).error();
+  Result<RuleValue> s13 = simpson13(*f, a, b, n);
+  if (!s13) return std::move(s13).error();
+  Result<RuleValue> s38 = simpson38(*f, a, b, n);
+  if (!s38) return std::move(s38).error();
+  Result<RuleValue> g = gauss(*f, a, b, n);
+  if (!g) return std::move(g).error();
+
+  const std::array<RuleValue, 4> values = {*g, *s13, *s38, *t};
+  constexpr std::array<std::string_view, 4> kComparisonNames = {
+      "5-Noktalı Kompozit Gauss-Legendre", "Simpson 1/3 Kuralı", "Simpson 3/8 Kuralı",
+      "Yamuk (Trapezoidal) Kuralı"};
+  const auto rule = std::find_if(std::begin(kRules), std::end(kRules),
+                                 [&](const RequestedRule& r) { return r.keyword == method; });
+  if (rule == std::end(kRules)) {
+    return make_error(ErrorKind::InvalidParameter,
+                      fmt::format("Desteklenmeyen integral yöntemi: '{}'. ('trapezoid', "
+                                  "'simpson13', 'simpson38', 'gauss' seçin)",
+                                  request.method));
+  }
+  IntegrationResponse out;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const double diff = i == 0 ? 0.0 : std::abs(values[i].value - g->value);
+    out.comparison.push_back(
+        {std::string(kComparisonNames[i]), values[i].value, values[i].intervals, diff});
+  }
+  const RuleValue& chosen = values[rule->comparison_index];
+  out.value = chosen.value;
+  out.method = std::string(rule->display);
+  out.intervals_used = chosen.intervals;
+  out.summary = summary_for(rule->comparison_index, chosen, a, b);
+  return out;
+}
+
+}  // namespace norva::core

@@ -1,0 +1,160 @@
+// Symbolic differentiation, simplification and printing through derivative_text, with the
+// exact display texts the derivative screens show.
+#include "core/calculus/symbolic.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/parser/parser.h"
+
+namespace norva::core {
+namespace {
+
+ParsedExpression parse(const std::string& text) {
+  Result<ParsedExpression> parsed = parse_expression(text);
+  EXPECT_TRUE(parsed.ok()) << text;
+  return parsed ? std::move(parsed).value() : ParsedExpression{};
+}
+
+struct TextCase {
+  const char* formula;
+  const char* variable;
+  unsigned order;
+  const char* expected;
+};
+
+class DerivativeText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(DerivativeText, Matches) {
+  const TextCase& c = GetParam();
+  EXPECT_EQ(derivative_text(parse(c.formula), c.variable, c.order), c.expected)
+      << c.formula << " d" << c.order << "/d" << c.variable;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DerivativeText,
+    testing::Values(
+        TextCase{"x^2", "x", 1, "2·x"}, TextCase{"x^2", "x", 0, "x^2"},
+        TextCase{"2x", "x", 0, "2·x"},
+        // Nested constant factors are not multiplied out.
+        TextCase{"x^3", "x", 2, "3·2·x"}, TextCase{"sin(x) + x^3", "x", 1, "cos(x) + 3·x^2"},
+        TextCase{"sin(x) + x^3", "x", 2, "-sin(x) + 3·2·x"},
+        TextCase{"sin(x) + x^3", "x", 3, "-cos(x) + 6"}, TextCase{"sin(x) + x^3", "x", 4, "sin(x)"},
+        TextCase{"ln(x)", "x", 1, "(1) / (x)"}, TextCase{"1/x", "x", 1, "(-1) / (x^2)"},
+        TextCase{"sqrt(x)", "x", 1, "(1) / (2·sqrt(x))"},
+        TextCase{"tan(x)", "x", 1, "(1) / ((cos(x))^2)"},
+        TextCase{"atan(x)", "x", 1, "(1) / (1 + x^2)"},
+        TextCase{"asin(x)", "x", 1, "(1) / (sqrt(1 - x^2))"},
+        TextCase{"log10(x)", "x", 1, "(1) / (x·2.3026)"}, TextCase{"cos(x)", "x", 1, "-sin(x)"},
+        TextCase{"x^x", "x", 1, "x^x·(ln(x) + (x) / (x))"}, TextCase{"2^x", "x", 1, "2^x·ln(2)"},
+        TextCase{"exp(2*x)", "x", 1, "exp(2·x)·2"},
+        // Functions without a rule contribute the factor 1; only the first argument counts.
+        TextCase{"abs(x)", "x", 1, "1"}, TextCase{"pow(x, 3)", "x", 1, "1"},
+        TextCase{"rand()", "x", 1, "0"}, TextCase{"pi*x", "x", 1, "π"},
+        TextCase{"x - x", "x", 0, "0"}, TextCase{"X^2", "x", 1, "2·X"},
+        TextCase{"x^2 * y + sin(y)", "x", 1, "2·x·y"},
+        TextCase{"x^2 * y + sin(y)", "y", 1, "x^2 + cos(y)"},
+        // The printer keeps the parentheses that carry meaning.
+        TextCase{"x - (y + z)", "x", 0, "x - (y + z)"}, TextCase{"x^(y+1)", "x", 0, "x^(y + 1)"},
+        TextCase{"(-2)^x", "x", 0, "(-2)^x"}, TextCase{"x^(-y)", "x", 0, "x^(-y)"},
+        TextCase{"(x+1)^2", "x", 0, "(x + 1)^2"}, TextCase{"-(x - y)", "x", 0, "-(x - y)"},
+        TextCase{"x % 3", "x", 0, "(x mod 3)"}, TextCase{"x % y", "x", 1, "1"},
+        TextCase{"x + -2", "x", 0, "x - 2"}, TextCase{"max(1, x)", "x", 0, "max(1, x)"},
+        TextCase{"x*1.23456", "x", 0, "x·1.2346"}, TextCase{"e + x", "y", 0, "e + x"},
+        TextCase{"1/0", "x", 0, "(1) / (0)"}, TextCase{"exp(1000)^2", "x", 0, "(exp(1000))^2"},
+        // Aliases share their function's rule.
+        TextCase{"arcsin(x)", "x", 1, "(1) / (sqrt(1 - x^2))"},
+        TextCase{"acos(x)", "x", 1, "-(1) / (sqrt(1 - x^2))"},
+        TextCase{"sinh(x) + cosh(x)", "x", 1, "cosh(x) + sinh(x)"},
+        TextCase{"tanh(x)", "x", 1, "1 - (tanh(x))^2"},
+        TextCase{"cot(x)", "x", 1, "-(1) / ((sin(x))^2)"}));
+
+TEST(DifferentiateRules, CallWithoutArgumentsAndUnknownVariablesGiveZero) {
+  EXPECT_EQ(differentiate(call("rand", {}), "x"), number(0));
+  EXPECT_EQ(differentiate(variable("Y"), "x"), number(0));
+  EXPECT_EQ(differentiate(variable("Y"), "y"), number(1));
+  EXPECT_EQ(differentiate(unary(UnaryOperator::Pos, variable("x")), "X"), number(1));
+}
+
+TEST(DifferentiateRules, BuildsTheProductAndPowerShapesUnsimplified) {
+  const Expr x = variable("x");
+  // (dL·R) + (L·dR)
+  EXPECT_EQ(differentiate(binary(BinaryOperator::Mul, x, number(3)), "x"),
+            binary(BinaryOperator::Add, binary(BinaryOperator::Mul, number(1), number(3)),
+                   binary(BinaryOperator::Mul, x, number(0))));
+  // (R·(L ^ (R − 1)))·dL
+  EXPECT_EQ(differentiate(binary(BinaryOperator::Pow, x, number(3)), "x"),
+            binary(BinaryOperator::Mul,
+                   binary(BinaryOperator::Mul, number(3),
+                          binary(BinaryOperator::Pow, x,
+                                 binary(BinaryOperator::Sub, number(3), number(1)))),
+                   number(1)));
+}
+
+TEST(Simplify, FollowsTheRuleOrderOfEachOperator) {
+  const Expr x = variable("x");
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  // Division by a zero number is kept; 0 / anything is 0.
+  EXPECT_EQ(expr_to_text(simplify(binary(BinaryOperator::Div, number(0), number(0)))), "0");
+  EXPECT_EQ(simplify(binary(BinaryOperator::Div, x, number(0))),
+            binary(BinaryOperator::Div, x, number(0)));
+  // Any power to 0 is 1; numbers fold even to inf.
+  EXPECT_EQ(simplify(binary(BinaryOperator::Pow, x, number(0))), number(1));
+  EXPECT_EQ(expr_to_text(simplify(binary(BinaryOperator::Pow, number(10), number(400)))), "inf");
+  EXPECT_EQ(expr_to_text(simplify(binary(BinaryOperator::Sub, number(0), number(1e308 * 10)))),
+            "-inf");
+  // Negation of 0 gives -0, which prints with its sign; a double negation cancels.
+  EXPECT_EQ(expr_to_text(simplify(unary(UnaryOperator::Neg, number(0)))), "-0");
+  EXPECT_EQ(simplify(unary(UnaryOperator::Neg, unary(UnaryOperator::Neg, x))), x);
+  // 0 - R is -R; -1 factors become negations; x/x is not reduced.
+  EXPECT_EQ(simplify(binary(BinaryOperator::Sub, number(0), x)), unary(UnaryOperator::Neg, x));
+  EXPECT_EQ(simplify(binary(BinaryOperator::Mul, x, number(-1))), unary(UnaryOperator::Neg, x));
+  EXPECT_EQ(expr_to_text(simplify(binary(BinaryOperator::Div, x, x))), "(x) / (x)");
+  // NaN never equals itself, so NaN - NaN folds as numbers rather than to 0 by equality.
+  EXPECT_EQ(
+      expr_to_text(simplify(binary(BinaryOperator::Sub, binary(BinaryOperator::Mul, x, number(nan)),
+                                   binary(BinaryOperator::Mul, x, number(nan))))),
+      "x·NaN - x·NaN");
+  // Calls are never evaluated.
+  EXPECT_EQ(expr_to_text(simplify(call("sin", {number(0)}))), "sin(0)");
+}
+
+TEST(ContainsVariable, IgnoresCaseAndLooksInsideCalls) {
+  const ParsedExpression f = parse("sin(2*Y) + 3");
+  EXPECT_TRUE(contains_variable(f.root, "y"));
+  EXPECT_FALSE(contains_variable(f.root, "x"));
+}
+
+TEST(DerivativeText, OrdersBeyondTheSizeBoundShowTheUnwrittenNotation) {
+  // Each order multiplies the terms of a product of 40 factors by 40: the second order is
+  // still written out, the fourth would need billions of nodes.
+  std::string product = "(x+1)";
+  for (int i = 2; i <= 40; ++i) product += "*(x+" + std::to_string(i) + ")";
+  const std::vector<std::string> texts = derivative_texts(parse(product), "x", 4);
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_NE(texts[1].find("(x + 40)"), std::string::npos);
+  EXPECT_EQ(texts[3], "f^(3)(x)");
+  EXPECT_EQ(texts[4], "f^(4)(x)");
+  EXPECT_EQ(derivative_text(parse(product), "x", 4), "f^(4)(x)");
+}
+
+TEST(DerivativeText, TextsOfAllOrdersMatchOneByOne) {
+  const ParsedExpression f = parse("x^x + tan(x)*exp(2*x)");
+  const std::vector<std::string> texts = derivative_texts(f, "x", 4);
+  for (unsigned order = 0; order <= 4; ++order) {
+    EXPECT_EQ(texts[order], derivative_text(f, "x", order)) << order;
+  }
+}
+
+TEST(DerivativeText, LeavesItsInputUnchanged) {
+  const ParsedExpression f = parse("x^3 + sin(x)");
+  const Expr before = f.root;
+  (void)derivative_text(f, "x", 3);
+  EXPECT_EQ(f.root, before);
+}
+
+}  // namespace
+}  // namespace norva::core
