@@ -55,6 +55,10 @@ try {
   await page.mouse.move(box.x + box.width * 0.62, box.y + box.height * 0.4);
   await page.waitForTimeout(200);
   await page.screenshot({ path: join(out, "grapher-2d.png") });
+  await page.getByRole("tab", { name: "Noktalar" }).click();
+  await page.getByRole("list", { name: "Kritik noktalar" }).getByRole("button").nth(1).click();
+  await page.waitForTimeout(600);
+  await page.screenshot({ path: join(out, "grapher-points.png") });
   await page.getByRole("tab", { name: "Şekiller" }).click();
   await page.getByRole("button", { name: "Çember" }).click();
   await page.getByRole("button", { name: "Kelebek Eğrisi (Butterfly)" }).click();

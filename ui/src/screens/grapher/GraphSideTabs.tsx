@@ -4,19 +4,7 @@ import { Button, Field, FormGrid, ItemList, KeyValueList, Panel, paletteVar, Res
 import { invoke } from "../../lib/invoke";
 import { useAppStore } from "../../store/appStore";
 import { areaUnder, PARAM_NAMES, substituteParams, type ParamName, type Params, type View } from "./graphMath";
-import {
-  DERIVATIVE_SLOT,
-  derivedPoints,
-  INTEGRAL_SLOT,
-  layerDetail,
-  layerTitle,
-  MARKER_GLYPHS,
-  PALETTE_SIZE,
-  samePoint,
-  SHAPE_SLOT,
-  type CriticalPoint,
-  type Layer,
-} from "./layers";
+import { derivedLayer, fixedLayer, layerDetail, layerTitle, MARKER_GLYPHS, samePoint, SHAPE_SLOT, type CriticalPoint, type Layer } from "./layers";
 import { FAMOUS_CURVES, SHAPES, shapeLayerText } from "./shapes";
 
 export type SideTab = "curves" | "points" | "sliders" | "tools" | "shapes";
@@ -208,19 +196,7 @@ function ToolsTab({ layers, setLayers, getView, area, setArea, onStatus, params 
       return;
     }
     const derivative = op === "derivative";
-    const layer: Layer = {
-      id: `${derivative ? "d" : "i"}_${Date.now()}`,
-      expression: derivative ? `d/dx [${first.expression}]` : `∫ ${first.expression} dx`,
-      color: derivative ? DERIVATIVE_SLOT : INTEGRAL_SLOT,
-      visible: true,
-      isPolar: false,
-      isRestricted: false,
-      minX: -10,
-      maxX: 10,
-      points: derivedPoints(op, first.points),
-      dashed: true,
-      source: { kind: "derived", base: first.id, op },
-    };
+    const layer = derivedLayer(`${derivative ? "d" : "i"}_${Date.now()}`, first, op);
     setLayers((all) => [...all, layer]);
     onStatus(`✓ ${derivative ? "Türev" : "İntegral"} katmanı eklendi: ${derivative ? `diff(${first.expression}, x)` : `integral(${first.expression})`}`);
     addToast("info", "Analitik Katman Eklendi");
@@ -318,11 +294,7 @@ function ToolsTab({ layers, setLayers, getView, area, setArea, onStatus, params 
 
 function ShapesTab({ layers, setLayers, onStatus }: GraphSideTabsProps) {
   const addToast = useAppStore((s) => s.addToast);
-  const addFixed = (expression: string, color: number, points: Layer["points"]) =>
-    setLayers((all) => [
-      ...all,
-      { id: `s_${Date.now()}`, expression, color: color % PALETTE_SIZE, visible: true, isPolar: false, isRestricted: false, minX: -10, maxX: 10, points, dashed: false, source: { kind: "fixed" } },
-    ]);
+  const addFixed = (text: string, color: number, points: Layer["points"]) => setLayers((all) => [...all, fixedLayer(`s_${Date.now()}`, text, color, points)]);
   return (
     <div className="grapher__tab">
       <section className="grapher__group" aria-label="Geometrik şekiller">

@@ -292,84 +292,84 @@ export function GrapherScreen() {
       <Surface3D active={mode === "3d"} onStatus={setStatus} />
       {/* Both modes stay mounted so switching keeps each one's state. */}
       <div className={mode === "3d" ? "grapher is-hidden" : "grapher"}>
-          <div className="grapher__main">
-            <Panel ariaLabel="Grafik">
-              <Toolbar label="Görünüm" align="between">
-                <span className="grapher__buttons">
-                  <Button variant="secondary" onClick={() => setView((v) => zoomCentre(v, 0.5))}>[ 10x ]</Button>
-                  <Button variant="secondary" onClick={() => setView((v) => scaleAxis(v, "x", 1.25))}>[ X - ]</Button>
-                  <Button variant="secondary" onClick={() => setView((v) => scaleAxis(v, "x", 0.8))}>[ X + ]</Button>
-                  <Button variant="secondary" onClick={() => setView((v) => scaleAxis(v, "y", 1.25))}>[ Y - ]</Button>
-                  <Button variant="secondary" onClick={() => setView((v) => scaleAxis(v, "y", 0.8))}>[ Y + ]</Button>
-                  <Button variant={lock ? "primary" : "secondary"} onClick={toggleLock}>[ 1:1 ]</Button>
-                  <Button variant="secondary" onClick={resetView}>[ Sıfırla ]</Button>
-                </span>
-                <span className="grapher__buttons">
-                  <Button variant="ghost" onClick={() => void exportPng(window.devicePixelRatio || 1, PNG_NAME)}>📷 PNG</Button>
-                  <Button variant="ghost" onClick={() => void exportPng(2, PNG_2X_NAME)}>PNG 2×</Button>
-                  <Button variant="ghost" onClick={exportSvg}>SVG</Button>
-                  <Button variant="ghost" onClick={() => void exportTikz()}>📄 TikZ</Button>
-                </span>
-              </Toolbar>
-              <div className="grapher__options">
-                <label className="grapher__switch"><Switch checked={show.criticalPoints} onChange={toggle("criticalPoints")} label="Kritik noktalar" /> Kritik noktalar</label>
-                <label className="grapher__switch"><Switch checked={show.tangent} onChange={toggle("tangent")} label="Teğet inceleyici" /> Teğet inceleyici</label>
-                <label className="grapher__switch"><Switch checked={show.asymptotes} onChange={toggle("asymptotes")} label="Asimptotlar" /> Asimptotlar</label>
-                <label className="grapher__switch"><Switch checked={show.polarGrid} onChange={toggle("polarGrid")} label="Polar ızgara" /> Polar ızgara</label>
-              </div>
-              <ChartCanvas
-                draw={draw}
-                ariaLabel="2D grafik: eğriler, kritik noktalar ve asimptotlar"
-                className="chart-canvas--graph"
-                onPointerDown={onPointerDown}
-                onPointerMove={onPointerMove}
-                onPointerUp={() => (drag.current = null)}
-                onPointerLeave={() => {
-                  if (!drag.current) {
-                    pendingMove.current = null;
-                    setCursorPx(null);
-                  }
-                }}
-                onWheel={onWheel}
-                onResize={onResize}
-              />
-              <p className="grapher__readout mono" data-testid="graph-readout">
-                {readout ? readout.map((t) => <span key={t[0]}>{t}</span>) : "Kanvas üzerinde gezin"}
-              </p>
-            </Panel>
-          </div>
-          <div className="grapher__side-column">
-              <Panel title="Fonksiyon">
-                <div className="grapher__input-row">
-                  <Field label={polar ? "r(θ) =" : "y = f(x)"} hint="Örn: sin(a*x + b), x^2 - 1, 1 - sin(t)">
-                    {(id) => <TextInput id={id} mono value={input} onChange={(e) => setInput(e.target.value)} onKeyDown={onInputKey} />}
-                  </Field>
-                  <Button variant="primary" busy={adding} busyLabel="Çiziliyor..." onClick={addFromInput}>
-                    + Ekle / Çiz
-                  </Button>
-                </div>
-                <div className="grapher__options">
-                  <label className="grapher__switch">
-                    <Switch checked={polar} onChange={setPolar} label="Kutupsal r(θ)" /> Kutupsal r(θ)
-                  </label>
-                  <label className="grapher__switch">
-                    <Switch checked={restrict} onChange={setRestrict} label="Aralığı kısıtla" /> Aralığı kısıtla
-                  </label>
-                  {restrict ? (
-                    <>
-                      <Field label="Min">{(id) => <TextInput id={id} mono className="grapher__bound" value={minX} onChange={(e) => setMinX(e.target.value)} />}</Field>
-                      <Field label="Max">{(id) => <TextInput id={id} mono className="grapher__bound" value={maxX} onChange={(e) => setMaxX(e.target.value)} />}</Field>
-                    </>
-                  ) : null}
-                </div>
-                <Toolbar label="Hazır eğriler">
-                  {QUICK_CURVES.map((q) => (
-                    <Button key={q.expr} variant="ghost" onClick={() => void addLayer(q.expr, q.polar)}>
-                      <span className="mono">{q.polar ? `r = ${q.expr}` : q.expr}</span>
-                    </Button>
-                  ))}
-                </Toolbar>
-              </Panel>
+        <div className="grapher__main">
+          <Panel ariaLabel="Grafik">
+            <Toolbar label="Görünüm" align="between">
+              <span className="grapher__buttons">
+                <Button variant="secondary" onClick={() => setView((v) => zoomCentre(v, 0.5))}>[ 10x ]</Button>
+                <Button variant="secondary" onClick={() => setView((v) => scaleAxis(v, "x", 1.25))}>[ X - ]</Button>
+                <Button variant="secondary" onClick={() => setView((v) => scaleAxis(v, "x", 0.8))}>[ X + ]</Button>
+                <Button variant="secondary" onClick={() => setView((v) => scaleAxis(v, "y", 1.25))}>[ Y - ]</Button>
+                <Button variant="secondary" onClick={() => setView((v) => scaleAxis(v, "y", 0.8))}>[ Y + ]</Button>
+                <Button variant={lock ? "primary" : "secondary"} onClick={toggleLock}>[ 1:1 ]</Button>
+                <Button variant="secondary" onClick={resetView}>[ Sıfırla ]</Button>
+              </span>
+              <span className="grapher__buttons">
+                <Button variant="ghost" onClick={() => void exportPng(window.devicePixelRatio || 1, PNG_NAME)}>📷 PNG</Button>
+                <Button variant="ghost" onClick={() => void exportPng(2, PNG_2X_NAME)}>PNG 2×</Button>
+                <Button variant="ghost" onClick={exportSvg}>SVG</Button>
+                <Button variant="ghost" onClick={() => void exportTikz()}>📄 TikZ</Button>
+              </span>
+            </Toolbar>
+            <div className="grapher__options">
+              <label className="grapher__switch"><Switch checked={show.criticalPoints} onChange={toggle("criticalPoints")} label="Kritik noktalar" /> Kritik noktalar</label>
+              <label className="grapher__switch"><Switch checked={show.tangent} onChange={toggle("tangent")} label="Teğet inceleyici" /> Teğet inceleyici</label>
+              <label className="grapher__switch"><Switch checked={show.asymptotes} onChange={toggle("asymptotes")} label="Asimptotlar" /> Asimptotlar</label>
+              <label className="grapher__switch"><Switch checked={show.polarGrid} onChange={toggle("polarGrid")} label="Polar ızgara" /> Polar ızgara</label>
+            </div>
+            <ChartCanvas
+              draw={draw}
+              ariaLabel="2D grafik: eğriler, kritik noktalar ve asimptotlar"
+              className="chart-canvas--graph"
+              onPointerDown={onPointerDown}
+              onPointerMove={onPointerMove}
+              onPointerUp={() => (drag.current = null)}
+              onPointerLeave={() => {
+                if (!drag.current) {
+                  pendingMove.current = null;
+                  setCursorPx(null);
+                }
+              }}
+              onWheel={onWheel}
+              onResize={onResize}
+            />
+            <p className="grapher__readout mono" data-testid="graph-readout">
+              {readout ? readout.map((t) => <span key={t[0]}>{t}</span>) : "Kanvas üzerinde gezin"}
+            </p>
+          </Panel>
+        </div>
+        <div className="grapher__side-column">
+          <Panel title="Fonksiyon">
+            <div className="grapher__input-row">
+              <Field label={polar ? "r(θ) =" : "y = f(x)"} hint="Örn: sin(a*x + b), x^2 - 1, 1 - sin(t)">
+                {(id) => <TextInput id={id} mono value={input} onChange={(e) => setInput(e.target.value)} onKeyDown={onInputKey} />}
+              </Field>
+              <Button variant="primary" busy={adding} busyLabel="Çiziliyor..." onClick={addFromInput}>
+                + Ekle / Çiz
+              </Button>
+            </div>
+            <div className="grapher__options">
+              <label className="grapher__switch">
+                <Switch checked={polar} onChange={setPolar} label="Kutupsal r(θ)" /> Kutupsal r(θ)
+              </label>
+              <label className="grapher__switch">
+                <Switch checked={restrict} onChange={setRestrict} label="Aralığı kısıtla" /> Aralığı kısıtla
+              </label>
+              {restrict ? (
+                <>
+                  <Field label="Min">{(id) => <TextInput id={id} mono className="grapher__bound" value={minX} onChange={(e) => setMinX(e.target.value)} />}</Field>
+                  <Field label="Max">{(id) => <TextInput id={id} mono className="grapher__bound" value={maxX} onChange={(e) => setMaxX(e.target.value)} />}</Field>
+                </>
+              ) : null}
+            </div>
+            <Toolbar label="Hazır eğriler">
+              {QUICK_CURVES.map((q) => (
+                <Button key={q.expr} variant="ghost" onClick={() => void addLayer(q.expr, q.polar)}>
+                  <span className="mono">{q.polar ? `r = ${q.expr}` : q.expr}</span>
+                </Button>
+              ))}
+            </Toolbar>
+          </Panel>
           <GraphSideTabs
             tab={tab}
             onTab={setTab}
@@ -389,7 +389,7 @@ export function GrapherScreen() {
             setArea={setArea}
             onStatus={setStatus}
           />
-          </div>
+        </div>
       </div>
     </Screen>
   );

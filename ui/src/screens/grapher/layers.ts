@@ -85,6 +85,22 @@ export function formulaLayer(id: string, expression: string, color: number, isPo
   };
 }
 
+/** A dashed derivative or integral layer computed from `base`'s samples. */
+export function derivedLayer(id: string, base: Layer, op: "derivative" | "integral"): Layer {
+  const derivative = op === "derivative";
+  return {
+    ...formulaLayer(id, derivative ? `d/dx [${base.expression}]` : `∫ ${base.expression} dx`, derivative ? DERIVATIVE_SLOT : INTEGRAL_SLOT, false),
+    points: derivedPoints(op, base.points),
+    dashed: true,
+    source: { kind: "derived", base: base.id, op },
+  };
+}
+
+/** A layer of ready-made samples (a shape or a famous curve). */
+export function fixedLayer(id: string, text: string, color: number, points: Sample[]): Layer {
+  return { ...formulaLayer(id, text, color, false), points, source: { kind: "fixed" } };
+}
+
 /** The request that evaluates a formula layer for a view and parameter values. */
 export function layerRequest(layer: Layer, view: View, params: Params): Graph2DRequest {
   const text = substituteParams(layer.expression, params);
