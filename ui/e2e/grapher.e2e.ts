@@ -212,6 +212,28 @@ describe("graph studio", () => {
     }
   });
 
+  it("refuses a curve the engine cannot read, and adds polar and parametric curves", async () => {
+    await startOver();
+    const input = page.getByLabel("y = f(x)");
+    await input.fill("sin(");
+    await input.press("Enter");
+    await page.getByText("Eğri Hatası").waitFor();
+    expect(await page.getByText("Toplam 0 Eğri").count()).toBe(1);
+    await button("r = 1 - sin(t)").click();
+    await expect.poll(() => status().textContent()).toBe("✓ Eğri eklendi: r(θ) = 1 - sin(t)");
+    await page.getByText("r(θ) = 1 - sin(t)").first().waitFor();
+    await addCurve("sin(a*x)");
+    await tab("Sürgüler").click();
+    const label = page.getByText(/^Parametre a = /);
+    expect(await label.textContent()).toBe("Parametre a = 1.00");
+    await page.getByRole("button", { name: "Oynat" }).first().click();
+    await expect.poll(() => label.textContent()).not.toBe("Parametre a = 1.00");
+    await page.getByRole("button", { name: "Durdur" }).click();
+    const stopped = await label.textContent();
+    await page.waitForTimeout(200);
+    expect(await label.textContent()).toBe(stopped);
+  });
+
   it("takes expressions handed over from the command palette", async () => {
     await page.keyboard.press("Alt+1");
     await page.keyboard.press("Control+k");
