@@ -10,3 +10,7 @@ export { Panel } from "./Panel";
 export { KeyValueList, ResultCard, type Tone } from "./ResultCard";
 export { Screen } from "./Screen";
 export { SegmentedControl, Toolbar, type SegmentedOption } from "./Toolbar";
+export { graphTheme, paletteVar, type GraphTheme } from "./graphTheme";
+export { ItemList, Swatch, type ListItem } from "./ItemList";
+export { Slider } from "./Slider";
+export { Tabs, type TabOption } from "./Tabs";

@@ -2,6 +2,7 @@
 // A new screen is one entry here: replace its `preparing(...)` with the real component.
 import type { ComponentType } from "react";
 import { CalculatorScreen } from "./calculator/CalculatorScreen";
+import { GrapherScreen } from "./grapher/GrapherScreen";
 import { HistoryScreen } from "./history/HistoryScreen";
 import { preparing } from "./preparing/PreparingScreen";
 import type { ScreenId } from "./screenIds";
@@ -26,7 +27,7 @@ const odeSingle = preparing("Diferansiyel Denklem (ODE)", "∫");
 
 export const SCREENS: readonly ScreenEntry[] = [
   { id: "calculator", component: CalculatorScreen, nav: { category: "HESAPLAMA & TEMEL", label: "Hesap Makinesi", symbol: "🔢" } },
-  { id: "grapher", component: preparing("Grafik Çizici & Geometri", "📈", (s) => s.sharedGraphExpressions?.join(", ") || null), nav: { category: "HESAPLAMA & TEMEL", label: "Grafik Çizici & Geometri", symbol: "📈" } },
+  { id: "grapher", component: GrapherScreen, nav: { category: "HESAPLAMA & TEMEL", label: "Grafik Çizici & Geometri", symbol: "📈" } },
   { id: "combinatorics", component: preparing("Kombinatorik & Özel", "🎲"), nav: { category: "HESAPLAMA & TEMEL", label: "Kombinatorik & Özel", symbol: "🎲" } },
   { id: "numerical", component: preparing("Denklem Kökü Bulucu", "🔍", (s) => s.sharedRootExpr), nav: { category: "NÜMERİK ANALİZ", label: "Denklem Kökü Bulucu", symbol: "🔍" } },
   { id: "system_solver", component: preparing("Denklem Sistemi Çözücü", "⚖️"), nav: { category: "NÜMERİK ANALİZ", label: "Denklem Sistemi Çözücü", symbol: "⚖️" } },
