@@ -10,3 +10,5 @@ export { Panel } from "./Panel";
 export { KeyValueList, ResultCard, type Tone } from "./ResultCard";
 export { Screen } from "./Screen";
 export { SegmentedControl, Toolbar, type SegmentedOption } from "./Toolbar";
+export { ProgressBar } from "./ProgressBar";
+export { HeatMap, ProfileAnimation, type FieldSeries } from "./FieldViews";
