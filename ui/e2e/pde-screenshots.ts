@@ -7,9 +7,12 @@ const out = join(repoRoot, "ui", "e2e-artifacts");
 mkdirSync(out, { recursive: true });
 const h = await startHarness();
 const { page } = h;
+/** The whole window, then the solution panel scrolled into view. */
 const shot = async (name: string) => {
   await page.waitForTimeout(300);
-  await page.screenshot({ path: join(out, `${name}.png`), fullPage: true });
+  await page.screenshot({ path: join(out, `${name}.png`) });
+  const solution = page.locator(".panel").filter({ has: page.locator(".field-view") });
+  if ((await solution.count()) > 0) await solution.screenshot({ path: join(out, `${name}-solution.png`) });
 };
 try {
   await page.locator("nav").getByRole("button", { name: "Kısmi Diferansiyel (PDE)" }).click();
@@ -28,6 +31,7 @@ try {
   await shot("pde-wave");
   await page.locator("nav").getByRole("button", { name: "Kısmi Sistem (PDE System)" }).click();
   await page.locator(".result-card__summary").waitFor({ timeout: 20_000 });
+  await page.waitForTimeout(5000);
   await shot("pde-system");
   await page.getByRole("button", { name: "v(x,t)" }).click();
   await shot("pde-system-v");

@@ -80,8 +80,11 @@ export function HeatMap({ x, times, profiles, title }: HeatMapProps) {
       ctx.font = theme.font;
       ctx.fillStyle = theme.text;
       ctx.textBaseline = "alphabetic";
+      ctx.textAlign = "center";
+      ctx.fillText(title, HEAT_MARGIN.left + plotW / 2, HEAT_MARGIN.top - 10);
+      // The time caption reads upright above the time labels, its arrow pointing up the axis.
       ctx.textAlign = "left";
-      ctx.fillText(title, HEAT_MARGIN.left, HEAT_MARGIN.top - 10);
+      ctx.fillText("t (Zaman) ↑", 4, HEAT_MARGIN.top - 10);
 
       // x labels below, t labels at the left (first time at the bottom).
       const xLabels = axisLabels(x[0]!, x[cols - 1]!, 6, 2);
@@ -108,12 +111,6 @@ export function HeatMap({ x, times, profiles, title }: HeatMapProps) {
       ctx.textAlign = "center";
       ctx.textBaseline = "bottom";
       ctx.fillText("x (Mekan) →", HEAT_MARGIN.left + plotW / 2, height - 4);
-      ctx.save();
-      ctx.translate(12, HEAT_MARGIN.top + plotH / 2);
-      ctx.rotate(-Math.PI / 2);
-      ctx.textBaseline = "middle";
-      ctx.fillText("t (Zaman) ↑", 0, 0);
-      ctx.restore();
 
       // Legend: the ramp from the minimum (bottom) to the maximum (top).
       const legendX = HEAT_MARGIN.left + plotW + LEGEND_GAP;
@@ -180,7 +177,7 @@ export function ProfileAnimation({ x, times, series, index, title }: ProfileAnim
       ctx.strokeStyle = theme.grid;
       ctx.fillStyle = theme.text;
       ctx.beginPath();
-      axisLabels(xMin, xMax, V_GRID + 1, 2).forEach((label, i) => {
+      axisLabels(xMin, xMax, V_GRID + 1, 3).forEach((label, i) => {
         const gx = PROFILE_MARGIN.left + (plotW * i) / V_GRID;
         ctx.moveTo(gx, PROFILE_MARGIN.top);
         ctx.lineTo(gx, PROFILE_MARGIN.top + plotH);

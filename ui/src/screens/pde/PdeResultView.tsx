@@ -130,7 +130,7 @@ export function PdeResultView({ solution, report, titlePrefix, startAt }: PdeRes
             <span className="field-view__time mono" aria-live="off">
               {frame + 1} / {count}
             </span>
-            <Select aria-label="Oynatma hızı" options={SPEEDS} value={speed} onChange={(e) => setSpeed(e.target.value)} />
+            <Select className="field-view__speed" aria-label="Oynatma hızı" options={SPEEDS} value={speed} onChange={(e) => setSpeed(e.target.value)} />
           </Toolbar>
         ) : null}
         {view === "report" ? (

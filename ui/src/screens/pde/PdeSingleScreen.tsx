@@ -60,10 +60,11 @@ export function PdeSingleScreen() {
     <Screen
       title="Kısmi Diferansiyel Denklem (PDE)"
       subtitle="1B ısı (∂u/∂t = α·∂²u/∂x²), taşınım (∂u/∂t + a·∂u/∂x = 0) ve dalga (∂²u/∂t² = c²·∂²u/∂x²) denklemleri"
-      layout="split"
+      layout="stack"
     >
       <Panel title="Parametreler">
         <Toolbar label="Şablonlar">
+          <span className="toolbar__caption">Şablonlar:</span>
           {SINGLE_TEMPLATES.map((t) => (
             <Button
               key={t.label}
@@ -79,6 +80,7 @@ export function PdeSingleScreen() {
           ))}
         </Toolbar>
         <form
+          className="lab-form"
           onSubmit={(e) => {
             e.preventDefault();
             void run(form);

@@ -52,10 +52,11 @@ export function PdeSystemScreen() {
     <Screen
       title="Kısmi Diferansiyel Sistem (Reaksiyon-Difüzyon)"
       subtitle="∂u/∂t = Du·∂²u/∂x² + F(u,v,x,t),  ∂v/∂t = Dv·∂²v/∂x² + G(u,v,x,t)"
-      layout="split"
+      layout="stack"
     >
       <Panel title="Parametreler">
         <form
+          className="lab-form"
           onSubmit={(e) => {
             e.preventDefault();
             void run(form);
