@@ -37,6 +37,13 @@ try {
   await shot("pde-system-v");
   await page.getByRole("button", { name: "Animasyon" }).click();
   await shot("pde-system-animation");
+  // A long run: the busy flag and the indeterminate bar while it computes.
+  await page.getByLabel("Nx (uzamsal nokta)").fill("200");
+  await page.getByLabel("Nt (zaman adımı)").fill("10000");
+  await page.getByRole("button", { name: "Sistemi Çöz", exact: true }).click();
+  await page.getByRole("progressbar").scrollIntoViewIfNeeded();
+  await page.screenshot({ path: join(out, "pde-system-busy.png") });
+  await page.locator(".result-card__summary").filter({ hasText: "200 nokta" }).waitFor({ timeout: 60_000 });
   await page.setViewportSize({ width: 1024, height: 700 });
   await shot("pde-system-narrow");
 } finally {

@@ -1,27 +1,16 @@
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useEffect, useRef, useState } from "react";
+import { singleFlight } from "./singleFlight";
 
 /**
  * The busy flag of a form that sends one request at a time: `run` refuses to start while a
- * request is out, and the task runs once when the screen opens.
+ * request is out, and the task runs once with `initial` when the screen opens.
  */
 export function useBusyRunner<T>(task: (input: T) => Promise<void>, initial: T) {
   const [busy, setBusy] = useState(false);
-  const busyRef = useRef(false);
-  const opened = useRef(false);
   const taskRef = useRef(task);
   taskRef.current = task;
-
-  const run = useCallback(async (input: T) => {
-    if (busyRef.current) return;
-    busyRef.current = true;
-    setBusy(true);
-    try {
-      await taskRef.current(input);
-    } finally {
-      busyRef.current = false;
-      setBusy(false);
-    }
-  }, []);
+  const [run] = useState(() => singleFlight<T>((input) => taskRef.current(input), setBusy));
+  const opened = useRef(false);
 
   useEffect(() => {
     if (opened.current) return;
