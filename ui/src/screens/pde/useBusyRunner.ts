@@ -17,7 +17,6 @@ export function useBusyRunner<T>(task: (input: T) => Promise<void>, initial: T) 
     opened.current = true;
     void run(initial);
     // Only on opening: later changes of `initial` are the user's edits.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [run]);
 
   return { busy, run };
