@@ -14,3 +14,5 @@ export { graphTheme, paletteVar, type GraphTheme } from "./graphTheme";
 export { ItemList, Swatch, type ListItem } from "./ItemList";
 export { Slider } from "./Slider";
 export { Tabs, type TabOption } from "./Tabs";
+export { ProgressBar } from "./ProgressBar";
+export { HeatMap, ProfileAnimation, type FieldSeries } from "./FieldViews";

@@ -4,6 +4,8 @@ import type { ComponentType } from "react";
 import { CalculatorScreen } from "./calculator/CalculatorScreen";
 import { GrapherScreen } from "./grapher/GrapherScreen";
 import { HistoryScreen } from "./history/HistoryScreen";
+import { PdeSingleScreen } from "./pde/PdeSingleScreen";
+import { PdeSystemScreen } from "./pde/PdeSystemScreen";
 import { preparing } from "./preparing/PreparingScreen";
 import type { ScreenId } from "./screenIds";
 import { SettingsScreen } from "./settings/SettingsScreen";
@@ -37,8 +39,8 @@ export const SCREENS: readonly ScreenEntry[] = [
   { id: "taylor_2d", component: preparing("Çok Değişkenli Taylor", "🌐"), nav: { category: "LİNEER CEBİR & SERİLER", label: "Çok Değişkenli Taylor", symbol: "🌐" } },
   { id: "ode_single", component: odeSingle, nav: { category: "DİFERANSİYEL DENKLEMLER", label: "Diferansiyel Denklem (ODE)", symbol: "∫" } },
   { id: "ode_system", component: preparing("Diferansiyel Sistem (ODE System)", "∬"), nav: { category: "DİFERANSİYEL DENKLEMLER", label: "Diferansiyel Sistem (ODE System)", symbol: "∬" } },
-  { id: "pde_single", component: preparing("Kısmi Diferansiyel (PDE)", "🌊"), nav: { category: "DİFERANSİYEL DENKLEMLER", label: "Kısmi Diferansiyel (PDE)", symbol: "🌊" } },
-  { id: "pde_system", component: preparing("Kısmi Sistem (PDE System)", "🌀"), nav: { category: "DİFERANSİYEL DENKLEMLER", label: "Kısmi Sistem (PDE System)", symbol: "🌀" } },
+  { id: "pde_single", component: PdeSingleScreen, nav: { category: "DİFERANSİYEL DENKLEMLER", label: "Kısmi Diferansiyel (PDE)", symbol: "🌊" } },
+  { id: "pde_system", component: PdeSystemScreen, nav: { category: "DİFERANSİYEL DENKLEMLER", label: "Kısmi Sistem (PDE System)", symbol: "🌀" } },
   { id: "differential", component: odeSingle, highlights: "ode_single" },
   { id: "history", component: HistoryScreen },
   { id: "settings", component: SettingsScreen },
