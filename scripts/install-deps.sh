@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libicu-dev libasio-dev
   libcpp-httplib-dev libssl-dev zlib1g-dev libsodium-dev
   libgtest-dev libbenchmark-dev libmuparser-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()
