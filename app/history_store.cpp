@@ -60,9 +60,9 @@ HistoryStore::FileRead HistoryStore::read_file(std::vector<CalculationRecord>& r
   backup /= fmt::format("history.corrupted.{}.bak", unix_time_secs());
   std::filesystem::rename(file_, backup, error);
   if (error) {
-    logger_.log(LogLevel::Warn, "AppState",
-                fmt::format("Geçmiş dosyası çözümlenemedi ve kenara alınamadı: {}",
-                            error.message()));
+    logger_.log(
+        LogLevel::Warn, "AppState",
+        fmt::format("Geçmiş dosyası çözümlenemedi ve kenara alınamadı: {}", error.message()));
     return FileRead::Unreadable;
   }
   logger_.log(LogLevel::Warn, "AppState",
@@ -72,7 +72,8 @@ HistoryStore::FileRead HistoryStore::read_file(std::vector<CalculationRecord>& r
 
 void HistoryStore::replace_records(std::vector<CalculationRecord> records) {
   // An oversized file (written by hand) still yields at most the newest records.
-  const std::size_t skip = records.size() > kHistoryCapacity ? records.size() - kHistoryCapacity : 0;
+  const std::size_t skip =
+      records.size() > kHistoryCapacity ? records.size() - kHistoryCapacity : 0;
   std::unique_lock lock(records_lock_);
   records_.assign(std::make_move_iterator(records.begin() + static_cast<long>(skip)),
                   std::make_move_iterator(records.end()));
@@ -113,8 +114,7 @@ CalculationRecord HistoryStore::append(std::string_view category, std::string_vi
   logger_.log(LogLevel::Info, category,
               fmt::format("Hesaplama yapıldı [ID: {}]: {}", record.id, record.input));
   if (read == FileRead::Unreadable) {
-    logger_.log(LogLevel::Warn, "AppState",
-                "Geçmiş dosyası okunamadığı için üzerine yazılmadı.");
+    logger_.log(LogLevel::Warn, "AppState", "Geçmiş dosyası okunamadığı için üzerine yazılmadı.");
     file_in_sync_ = false;
   } else if (const std::optional<WriteFailure> failure =
                  write_file_atomically(file_, history_file_text(records))) {

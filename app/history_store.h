@@ -63,7 +63,7 @@ class HistoryStore {
   std::filesystem::path lock_file_;
   AppLogger& logger_;
 
-  std::mutex change_lock_;  // orders load, append and clear within the process
+  std::mutex change_lock_;     // orders load, append and clear within the process
   std::uint64_t next_id_ = 1;  // guarded by change_lock_
   // False after a write or delete failed: the file then lags behind memory, which stays
   // the base of the next change. Guarded by change_lock_.

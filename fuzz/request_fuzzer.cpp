@@ -39,8 +39,7 @@ struct Harness {
   std::vector<std::pair<std::string, std::vector<std::string>>> commands;
 
   Harness() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "norva-fuzz-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "norva-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     folder = pattern;
     state = std::make_unique<AppState>(folder);

@@ -226,9 +226,9 @@ core::Status HttpBridge::start(std::uint16_t port) {
   if (impl_->listener_done && impl_->listen_failed) {
     impl_->listener.join();
     impl_->server.reset();
-    return core::make_error(core::ErrorKind::System,
-                            std::string(kLoopbackAddress) + ":" + std::to_string(bound) +
-                                " adresinde bağlantı kabul edilemedi.");
+    return core::make_error(core::ErrorKind::System, std::string(kLoopbackAddress) + ":" +
+                                                         std::to_string(bound) +
+                                                         " adresinde bağlantı kabul edilemedi.");
   }
   return core::ok_status();
 }

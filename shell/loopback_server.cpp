@@ -84,7 +84,8 @@ Wait wait_for(int sock, short events, int stop_fd, Clock::time_point deadline) {
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) return Wait::TimedOut;
     pollfd fds[2] = {{sock, events, 0}, {stop_fd, POLLIN, 0}};
-    const int ready = ::poll(fds, stop_fd >= 0 ? 2 : 1, static_cast<int>(std::min<long long>(left, 1000)));
+    const int ready =
+        ::poll(fds, stop_fd >= 0 ? 2 : 1, static_cast<int>(std::min<long long>(left, 1000)));
     if (ready < 0 && errno != EINTR) return Wait::TimedOut;
     if (ready <= 0) continue;
     if (stop_fd >= 0 && (fds[1].revents & POLLIN)) return Wait::Stopped;

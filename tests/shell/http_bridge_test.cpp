@@ -104,9 +104,8 @@ TEST_F(HttpBridgeTest, RejectedCallAnswers422WithTheRejectionText) {
 TEST_F(HttpBridgeTest, MalformedBodyIsABadRequest) {
   const std::string unclosed(1000000, '[');
   const std::string too_deep = R"({"req":)" + std::string(513, '[') + std::string(513, ']') + "}";
-  for (const std::string& body :
-       {std::string("{"), std::string("[1]"), std::string("\"text\""),
-        std::string(R"({"x":1e999})"), unclosed, too_deep}) {
+  for (const std::string& body : {std::string("{"), std::string("[1]"), std::string("\"text\""),
+                                  std::string(R"({"x":1e999})"), unclosed, too_deep}) {
     const auto res = post("get_app_info", body, with_token());
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 400) << body.substr(0, 20);
@@ -327,9 +326,8 @@ int server_end_of(std::uint16_t server_port, std::uint16_t client_port) {
 TEST_F(HttpBridgeTest, KeptAliveConnectionsSendAnswersWithoutDelay) {
   RawConnection connection(bridge_->port());
   const std::string request = "POST /api/invoke/get_app_info HTTP/1.1\r\nHost: 127.0.0.1:" +
-                              std::to_string(bridge_->port()) + "\r\n" +
-                              std::string(kTokenHeader) + ": " + bridge_->token() +
-                              "\r\nContent-Length: 2\r\n\r\n{}";
+                              std::to_string(bridge_->port()) + "\r\n" + std::string(kTokenHeader) +
+                              ": " + bridge_->token() + "\r\nContent-Length: 2\r\n\r\n{}";
   connection.send_text(request);
   EXPECT_TRUE(connection.receive_some().starts_with("HTTP/1.1 200"));
 
@@ -360,8 +358,8 @@ TEST_F(HttpBridgeTest, SlowClientsNeitherBlockOtherCallsNorDelayStop) {
 
   httplib::Client c("127.0.0.1", bridge_->port());
   c.set_read_timeout(3, 0);
-  const auto res = c.Post("/api/invoke/evaluate_expression", with_token(), kOnePlusOne,
-                          "application/json");
+  const auto res =
+      c.Post("/api/invoke/evaluate_expression", with_token(), kOnePlusOne, "application/json");
   EXPECT_TRUE(res && res->status == 200);
 
   const auto before = std::chrono::steady_clock::now();

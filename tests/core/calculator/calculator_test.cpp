@@ -252,12 +252,9 @@ void rewrite_angle_calls(std::string& text, const std::string& name, bool invers
 }
 
 std::string prepare(std::string text, const std::string& mode) {
-  for (const auto& [from, to] : {std::pair<std::string, std::string>{"×", "*"},
-                                 {"÷", "/"},
-                                 {"−", "-"},
-                                 {" mod ", "%"}}) {
-    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos;
-         at += to.size()) {
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{"×", "*"}, {"÷", "/"}, {"−", "-"}, {" mod ", "%"}}) {
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
       text.replace(at, from.size(), to);
     }
   }
@@ -278,8 +275,9 @@ std::string prepare(std::string text, const std::string& mode) {
 
 TEST(CalculatorText, LinearPreparationMatchesTheRulesOnRandomTexts) {
   const std::vector<std::string> pieces = {
-      "(", ")", "!", ")!", "a", "1", ".", "_", "ş", "7", " mod ", "×", "−", "+", "*",
-      "sin(", "asin(", "cos(", "tan(", "acot(", "sec(", "xsin(", "arcsin(", "SIN(", "2^"};
+      "(",    ")",     "!",    ")!",    "a",       "1",    ".",    "_",     "ş",
+      "7",    " mod ", "×",    "−",     "+",       "*",    "sin(", "asin(", "cos(",
+      "tan(", "acot(", "sec(", "xsin(", "arcsin(", "SIN(", "2^"};
   std::mt19937 random(20261213);
   for (int round = 0; round < 20000; ++round) {
     std::string text;
