@@ -15,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -35,7 +36,12 @@ class ElasticTaskQueue : public httplib::TaskQueue {
     std::unique_lock lock(mutex_);
     jobs_.push_back(std::move(job));
     if (idle_ < jobs_.size() && threads_.size() < max_threads_) {
-      threads_.emplace_back([this] { work(); });
+      try {
+        threads_.emplace_back([this] { work(); });
+      } catch (const std::system_error&) {
+        // No thread to spare: the job waits for a busy one, unless there is none at all.
+        if (threads_.empty()) throw;
+      }
     }
     lock.unlock();
     ready_.notify_one();
