@@ -98,10 +98,8 @@ CalculationRecord HistoryStore::append(std::string_view category, std::string_vi
   const FileRead read = read_file(records);
   if (!file_in_sync_ || read == FileRead::Unreadable) records = snapshot();
 
-  std::uint64_t id = std::max(next_id_, largest_id(records) + 1);
-  if (lock) id = std::max(id, lock->stored_number() + 1);
+  const std::uint64_t id = std::max(next_id_, largest_id(records) + 1);
   next_id_ = id + 1;
-  if (lock) lock->store_number(id);
 
   CalculationRecord record{id, std::string(category), shortened_history_text(input),
                            shortened_history_text(summary), unix_time_ms()};

@@ -2,9 +2,9 @@
 //
 // Several processes may share the data folder (the running program and command-line
 // runs), so every change happens under an advisory lock on history.lock: history.json is
-// read again, the record numbered after the largest number any process has issued, and the
-// file rewritten before the lock is released. Within the process one mutex orders the
-// changes; readers only take the lock guarding the in-memory copy.
+// read again, the record numbered after both the largest number in it and the last one
+// this process issued, and the file rewritten before the lock is released. Within the process one
+// mutex orders the changes; readers only take the lock guarding the in-memory copy.
 #pragma once
 
 #include <cstddef>

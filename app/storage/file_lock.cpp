@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
-#include <string>
 
 namespace norva::app {
 
@@ -28,22 +26,6 @@ FileLock::~FileLock() {
 
 FileLock::FileLock(FileLock&& other) noexcept : fd_(other.fd_) {
   other.fd_ = -1;
-}
-
-std::uint64_t FileLock::stored_number() const {
-  char buffer[32];
-  const ssize_t got = ::pread(fd_, buffer, sizeof buffer, 0);
-  if (got <= 0) return 0;
-  std::uint64_t number = 0;
-  std::from_chars(buffer, buffer + got, number);
-  return number;
-}
-
-void FileLock::store_number(std::uint64_t number) const {
-  const std::string text = std::to_string(number);
-  if (::pwrite(fd_, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size())) {
-    (void)::ftruncate(fd_, static_cast<off_t>(text.size()));
-  }
 }
 
 }  // namespace norva::app

@@ -1,9 +1,7 @@
 // An advisory lock shared by every process that uses the data folder: the running program
-// and any number of command-line runs. The lock file also keeps one small number, read and
-// written while the lock is held.
+// and any number of command-line runs.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -20,10 +18,6 @@ class FileLock {
   FileLock(FileLock&& other) noexcept;
   FileLock& operator=(FileLock&&) = delete;
   FileLock(const FileLock&) = delete;
-
-  // The number stored in the file (0 when it holds none) and its replacement.
-  std::uint64_t stored_number() const;
-  void store_number(std::uint64_t number) const;
 
  private:
   explicit FileLock(int fd) : fd_(fd) {}

@@ -54,12 +54,9 @@ TEST(HistoryAcrossProcesses, AppendsAndClearsOfAnotherStateAreNeverUndone) {
   ASSERT_TRUE(command_line.clear_history().ok());
   program.add_history("A", "4", "4");  // must not bring the cleared records back
   EXPECT_EQ(ids_in_file(temp / "history.json"), std::vector<std::uint64_t>{4});
-
-  // Numbering continues after the largest number any of them issued, even after a restart.
-  ASSERT_TRUE(program.clear_history().ok());
-  AppState restarted(temp.path());
-  restarted.add_history("A", "5", "5");
-  EXPECT_EQ(ids_in_file(temp / "history.json"), std::vector<std::uint64_t>{5});
+  // A state that issued fewer numbers still numbers after the file's largest.
+  command_line.add_history("A", "5", "5");
+  EXPECT_EQ(ids_in_file(temp / "history.json"), (std::vector<std::uint64_t>{4, 5}));
 }
 
 TEST(HistoryAcrossProcesses, ParallelProcessesLoseNoRecordAndReuseNoId) {
