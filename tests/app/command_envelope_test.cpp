@@ -49,6 +49,13 @@ TEST_F(CommandEnvelope, HoldsTheCommandsThatExistAndRejectsOthersByName) {
   }
 }
 
+TEST_F(CommandEnvelope, NamesTheArgumentsOfEachCommand) {
+  EXPECT_EQ(table.argument_names("evaluate_expression"), std::vector<std::string>{"req"});
+  EXPECT_EQ(table.argument_names("save_app_config"), std::vector<std::string>{"config"});
+  EXPECT_TRUE(table.argument_names("get_history").empty());
+  EXPECT_TRUE(table.argument_names("no_such_command").empty());
+}
+
 TEST_F(CommandEnvelope, DecodingFailuresAreRejectedBeforeTheCommandRuns) {
   struct Case {
     json args;
