@@ -2,11 +2,10 @@
 
 #include <system_error>
 
-#include <fmt/format.h>
-
 #include "app/app_logger.h"
 #include "app/history_store.h"
 #include "app/settings_store.h"
+#include "app/storage/file_io.h"
 
 namespace norva::app {
 
@@ -15,7 +14,7 @@ struct AppState::Impl {
       : paths(DataPaths::under(data_dir)),
         logger(paths.log_file, paths.old_log_file),
         settings(paths.settings_file),
-        history(paths.history_file) {}
+        history(paths.history_file, paths.history_lock_file, logger) {}
 
   DataPaths paths;
   AppLogger logger;
@@ -29,6 +28,7 @@ AppState::AppState(const std::filesystem::path& data_dir)
   std::filesystem::create_directories(impl_->paths.data_dir, ignored);
   std::filesystem::create_directories(impl_->paths.logs_dir, ignored);
   impl_->logger.log(LogLevel::Info, "AppLogger", "Norva Calculator Studio başlatıldı.");
+  remove_stale_temporary_files(impl_->paths.data_dir);
   impl_->settings.load();
   impl_->history.load();
 }
@@ -45,20 +45,17 @@ void AppState::log(LogLevel level, std::string_view target, std::string_view mes
 
 void AppState::add_history(std::string_view category, std::string_view input,
                            std::string_view summary) {
-  HistoryStore::PendingWrite pending;
-  const CalculationRecord record = impl_->history.insert(category, input, summary, pending);
-  impl_->logger.log(LogLevel::Info, category,
-                    fmt::format("Hesaplama yapıldı [ID: {}]: {}", record.id, input));
-  impl_->history.write(pending);
+  (void)impl_->history.append(category, input, summary);
 }
 
 std::vector<CalculationRecord> AppState::history_snapshot() const {
   return impl_->history.snapshot();
 }
 
-void AppState::clear_history() {
-  impl_->history.clear();
-  impl_->logger.log(LogLevel::Info, "AppState", "Hesap geçmişi temizlendi.");
+core::Status AppState::clear_history() {
+  core::Status cleared = impl_->history.clear();
+  if (cleared) impl_->logger.log(LogLevel::Info, "AppState", "Hesap geçmişi temizlendi.");
+  return cleared;
 }
 
 AppConfig AppState::current_config() const {

@@ -50,6 +50,7 @@ struct DataPaths {
   std::filesystem::path old_log_file;
   std::filesystem::path settings_file;
   std::filesystem::path history_file;
+  std::filesystem::path history_lock_file;
 
   static DataPaths under(const std::filesystem::path& data_dir);
 };
@@ -73,9 +74,11 @@ class AppState {
 
   void log(LogLevel level, std::string_view target, std::string_view message);
 
+  // Never fails towards the caller; texts longer than the stored limit are cut.
   void add_history(std::string_view category, std::string_view input, std::string_view summary);
   std::vector<CalculationRecord> history_snapshot() const;
-  void clear_history();
+  // Fails when history.json exists and cannot be deleted; memory is cleared regardless.
+  core::Status clear_history();
 
   AppConfig current_config() const;
   core::Result<AppConfig> update_config(const AppConfig& config);

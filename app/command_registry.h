@@ -48,6 +48,7 @@ CommandReply rejection(std::string_view text);
 // One registered command with its envelope, ready to run on any thread.
 struct CommandEntry {
   bool answered_on_caller = false;
+  std::vector<std::string> argument_names;
   std::function<CommandReply(AppState&, const nlohmann::json& args)> run;
 };
 
@@ -220,6 +221,7 @@ class CommandRegistry {
 
     auto [slot, inserted] = entries_.try_emplace(name);
     if (!inserted) throw std::logic_error("command registered twice: " + name);
+    slot->second.argument_names.assign(argument_names.begin(), argument_names.end());
     auto command = std::make_shared<Typed>(
         name, std::move(argument_names),
         make_body<Value, Args>(std::move(handler), typename Args::Types{}), slot->second);

@@ -60,6 +60,11 @@ std::vector<std::string> CommandTable::names() const {
   return impl_->registry.names();
 }
 
+std::vector<std::string> CommandTable::argument_names(std::string_view name) const {
+  const CommandEntry* entry = impl_->registry.find(name);
+  return entry == nullptr ? std::vector<std::string>{} : entry->argument_names;
+}
+
 CommandReply CommandTable::invoke(std::string_view name, const nlohmann::json& args) {
   const CommandEntry* entry = impl_->registry.find(name);
   if (entry == nullptr) return unknown_command(name);

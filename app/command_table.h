@@ -43,6 +43,8 @@ class CommandTable {
 
   bool contains(std::string_view name) const;
   std::vector<std::string> names() const;
+  // The names of a command's arguments, in order; empty for an unknown command.
+  std::vector<std::string> argument_names(std::string_view name) const;
 
   // Runs one call through the envelope and waits for its answer. get_app_info is answered
   // on the calling thread; every other command runs as a task on the shared pool.

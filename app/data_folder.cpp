@@ -14,6 +14,7 @@ DataPaths DataPaths::under(const std::filesystem::path& data_dir) {
   paths.old_log_file = paths.logs_dir / "norva-calculator.old.log";
   paths.settings_file = data_dir / "settings.json";
   paths.history_file = data_dir / "history.json";
+  paths.history_lock_file = data_dir / "history.lock";
   return paths;
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/json/app_records.h"
+#include "app/json/bounded_parse.h"
 #include "app/storage/file_io.h"
 
 namespace norva::app {
@@ -33,10 +34,11 @@ void SettingsStore::load() {
   const std::optional<std::string> text = read_whole_file(file_);
   if (!text) return;
 
-  const json::Json parsed = json::Json::parse(*text, nullptr, false);
+  std::string parse_error;
+  const std::optional<json::Json> parsed = json::parse_bounded_json(*text, parse_error);
   AppConfig decoded;
   json::DecodeContext ctx;
-  if (!parsed.is_discarded() && json::decode_value(parsed, decoded, ctx)) {
+  if (parsed && json::decode_value(*parsed, decoded, ctx)) {
     config_ = std::move(decoded);
     return;
   }

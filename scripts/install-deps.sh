@@ -9,6 +9,8 @@ packages=(
   libcpp-httplib-dev libssl-dev zlib1g-dev libsodium-dev
   libgtest-dev libbenchmark-dev libmuparser-dev
   chromium fonts-noto-color-emoji
+  libwebkit2gtk-4.1-dev xvfb xauth xdg-utils
+  clang libclang-rt-14-dev
 )
 # The interface is built with node and npm; a machine that already has node keeps its own.
 if ! command -v node >/dev/null 2>&1; then packages+=(nodejs npm); fi

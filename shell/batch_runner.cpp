@@ -1,10 +1,12 @@
 #include "shell/batch_runner.h"
 
+#include <exception>
 #include <istream>
 #include <ostream>
 #include <string>
 
 #include "app/command_table.h"
+#include "app/json/bounded_parse.h"
 #include "app/json/decode_context.h"
 
 namespace norva::shell {
@@ -24,12 +26,10 @@ bool is_blank(std::string_view line) {
 
 nlohmann::ordered_json answer_batch_line(std::string_view line, std::size_t line_number,
                                          app::CommandTable& table) {
-  nlohmann::json request;
-  try {
-    request = nlohmann::json::parse(line);
-  } catch (const nlohmann::json::parse_error& e) {
-    return error_answer(line_number, std::string("geçerli bir JSON değil: ") + e.what());
-  }
+  std::string error;
+  std::optional<nlohmann::json> parsed = app::json::parse_bounded_json(line, error);
+  if (!parsed) return error_answer(line_number, "geçerli bir JSON değil: " + error);
+  const nlohmann::json& request = *parsed;
   if (!request.is_object()) {
     return error_answer(line_number,
                         "istek {\"cmd\": AD, \"args\": {...}} biçiminde bir JSON nesnesi olmalı");
@@ -58,8 +58,14 @@ void run_batch(std::istream& in, std::ostream& out, app::CommandTable& table) {
   while (std::getline(in, line)) {
     ++line_number;
     if (is_blank(line)) continue;
-    out << app::json::dump_compact(answer_batch_line(line, line_number, table)) << '\n'
-        << std::flush;
+    nlohmann::ordered_json answer;
+    try {
+      answer = answer_batch_line(line, line_number, table);
+    } catch (const std::exception& e) {
+      // One line's fault must not leave the lines after it unanswered.
+      answer = error_answer(line_number, std::string("beklenmeyen hata: ") + e.what());
+    }
+    out << app::json::dump_compact(answer) << '\n' << std::flush;
   }
 }
 

@@ -61,7 +61,7 @@ ParsedCommandLine parse_command_line(std::span<const std::string> args,
 
 std::string_view usage_text() {
   return "Kullanım:\n"
-         "  norva-calculator                    yerel sunucuyu başlatır (serve ile aynı)\n"
+         "  norva-calculator                    masaüstü penceresini açar\n"
          "  norva-calculator invoke KOMUT [ARGÜMANLAR_JSON]\n"
          "                                      tek bir komut çalıştırır; sonucu tek satır JSON "
          "olarak yazar\n"

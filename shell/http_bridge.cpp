@@ -10,9 +10,11 @@
 #include <utility>
 
 #include "app/command_table.h"
+#include "app/json/bounded_parse.h"
 #include "app/json/decode_context.h"
 #include "app/storage/file_io.h"
 #include "shell/access_token.h"
+#include "shell/loopback_server.h"
 #include "shell/placeholder_page.h"
 #include "shell/request_guard.h"
 #include "shell/static_files.h"
@@ -62,9 +64,10 @@ struct HttpBridge::Impl {
   bool serve_ui_dir = false;
   std::string token;
   std::uint16_t port = 0;
-  std::unique_ptr<httplib::Server> server;
+  std::unique_ptr<LoopbackServer> server;
   std::thread listener;
   std::atomic<bool> listener_done{false};
+  std::atomic<bool> listen_failed{false};
 
   Impl(app::CommandTable& t, std::filesystem::path dir) : table(t), ui_dir(std::move(dir)) {}
 
@@ -94,12 +97,10 @@ struct HttpBridge::Impl {
   void invoke(const httplib::Request& req, httplib::Response& res) {
     nlohmann::json args = nlohmann::json::object();
     if (req.body.find_first_not_of(" \t\r\n") != std::string::npos) {
-      try {
-        args = nlohmann::json::parse(req.body);
-      } catch (const nlohmann::json::parse_error& e) {
-        set_json_text(res, 400, std::string("Geçersiz istek gövdesi: ") + e.what());
-        return;
-      }
+      std::string error;
+      std::optional<nlohmann::json> parsed = app::json::parse_bounded_json(req.body, error);
+      if (!parsed) return set_json_text(res, 400, "Geçersiz istek gövdesi: " + error);
+      args = std::move(*parsed);
       if (!args.is_object()) {
         set_json_text(res, 400, "Geçersiz istek gövdesi: argümanlar bir JSON nesnesi olmalı.");
         return;
@@ -190,7 +191,7 @@ core::Status HttpBridge::start(std::uint16_t port) {
   std::error_code ec;
   impl_->serve_ui_dir = !impl_->ui_dir.empty() && std::filesystem::is_directory(impl_->ui_dir, ec);
   impl_->token = std::move(*token);
-  impl_->server = std::make_unique<httplib::Server>();
+  impl_->server = std::make_unique<LoopbackServer>();
   impl_->configure();
 
   int bound = -1;
@@ -207,13 +208,27 @@ core::Status HttpBridge::start(std::uint16_t port) {
   }
   impl_->port = static_cast<std::uint16_t>(bound);
   impl_->listener_done = false;
+  impl_->listen_failed = false;
   impl_->listener = std::thread([impl = impl_.get()] {
-    impl->server->listen_after_bind();
+    bool listened = false;
+    try {
+      listened = impl->server->listen_after_bind();
+    } catch (...) {
+      // e.g. no thread could be started for the connections
+    }
+    impl->listen_failed = !listened;
     impl->listener_done = true;
   });
   // stop() right after start() must find the server running, or it would miss the loop.
   while (!impl_->server->is_running() && !impl_->listener_done) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (impl_->listener_done && impl_->listen_failed) {
+    impl_->listener.join();
+    impl_->server.reset();
+    return core::make_error(core::ErrorKind::System, std::string(kLoopbackAddress) + ":" +
+                                                         std::to_string(bound) +
+                                                         " adresinde bağlantı kabul edilemedi.");
   }
   return core::ok_status();
 }
@@ -233,7 +248,7 @@ std::string HttpBridge::url() const {
 
 void HttpBridge::stop() {
   if (!impl_ || !impl_->server) return;
-  impl_->server->stop();
+  impl_->server->stop_now();
   if (impl_->listener.joinable()) impl_->listener.join();
   impl_->server.reset();
 }

@@ -1,8 +1,10 @@
 #include "shell/invoke_runner.h"
 
+#include <optional>
 #include <ostream>
 
 #include "app/command_table.h"
+#include "app/json/bounded_parse.h"
 #include "shell/exit_codes.h"
 
 namespace norva::shell {
@@ -14,11 +16,10 @@ std::variant<InvokeCall, UsageError> parse_invoke_arguments(std::span<const std:
 
   InvokeCall call{args[0], nlohmann::json::object()};
   if (args.size() == 2) {
-    try {
-      call.args = nlohmann::json::parse(args[1]);
-    } catch (const nlohmann::json::parse_error& e) {
-      return UsageError{std::string("invoke: argümanlar geçerli bir JSON değil: ") + e.what()};
-    }
+    std::string error;
+    std::optional<nlohmann::json> parsed = app::json::parse_bounded_json(args[1], error);
+    if (!parsed) return UsageError{"invoke: argümanlar geçerli bir JSON değil: " + error};
+    call.args = std::move(*parsed);
     if (!call.args.is_object()) {
       return UsageError{"invoke: argümanlar bir JSON nesnesi olmalı ({\"ad\": değer, ...})"};
     }

@@ -12,6 +12,7 @@
 #include "app/command_table.h"
 #include "shell/batch_runner.h"
 #include "shell/command_line.h"
+#include "shell/desktop/desktop_app.h"
 #include "shell/exit_codes.h"
 #include "shell/http_bridge.h"
 #include "shell/invoke_runner.h"
@@ -66,11 +67,8 @@ int run_serve(const shell::ServeOptions& options) {
   return shell::kExitSuccess;
 }
 
-int run(const std::vector<std::string>& args) {
-  if (args.empty()) {
-    // No arguments: serve the interface. (Becomes the desktop window once that exists.)
-    return run_serve(shell::ServeOptions{shell::kDefaultServePort, NORVA_DEFAULT_UI_DIR});
-  }
+int run(const std::vector<std::string>& args, std::vector<std::string> argv) {
+  if (args.empty()) return desktop::run_desktop(desktop::DesktopOptions{std::move(argv), {}});
   const shell::ParsedCommandLine parsed = shell::parse_command_line(args, NORVA_DEFAULT_UI_DIR);
   if (const auto* usage = std::get_if<shell::UsageError>(&parsed))
     return report_usage_error(*usage);
@@ -87,7 +85,8 @@ int run(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   try {
-    return run(std::vector<std::string>(argv + 1, argv + argc));
+    return run(std::vector<std::string>(argv + 1, argv + argc),
+               std::vector<std::string>(argv, argv + argc));
   } catch (const std::exception& e) {
     std::cerr << "norva-calculator: beklenmeyen hata: " << e.what() << '\n';
     return norva::shell::kExitRejected;

@@ -60,7 +60,7 @@ void register_system_commands(CommandRegistry& registry, std::string file_manage
     return state.update_config(AppState::default_config());
   });
   registry.add("get_history", [](AppState& state) { return state.history_snapshot(); });
-  registry.add("clear_history", [](AppState& state) { state.clear_history(); });
+  registry.add("clear_history", [](AppState& state) { return state.clear_history(); });
 }
 
 }  // namespace norva::app

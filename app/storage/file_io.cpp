@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <system_error>
@@ -11,6 +12,7 @@
 #ifdef _WIN32
 #include <process.h>
 #else
+#include <signal.h>
 #include <unistd.h>
 #endif
 
@@ -37,7 +39,44 @@ std::filesystem::path temporary_sibling(const std::filesystem::path& target) {
   return temp;
 }
 
+// The writer's process id in a name made by temporary_sibling: "{target}.{pid}.{n}.tmp".
+std::optional<int> temporary_file_writer(std::string_view name) {
+  constexpr std::string_view kSuffix = ".tmp";
+  if (!name.ends_with(kSuffix)) return std::nullopt;
+  name.remove_suffix(kSuffix.size());
+  const std::size_t counter_dot = name.rfind('.');
+  if (counter_dot == std::string_view::npos) return std::nullopt;
+  const std::size_t pid_dot = name.rfind('.', counter_dot - 1);
+  if (pid_dot == std::string_view::npos || counter_dot == 0) return std::nullopt;
+  int pid = 0;
+  const char* first = name.data() + pid_dot + 1;
+  const char* last = name.data() + counter_dot;
+  const auto [end, ec] = std::from_chars(first, last, pid);
+  if (ec != std::errc{} || end != last || pid <= 0) return std::nullopt;
+  return pid;
+}
+
+bool process_is_running(int pid) {
+#ifdef _WIN32
+  (void)pid;
+  return true;  // without a cheap check, never remove another writer's file
+#else
+  return ::kill(pid, 0) == 0 || errno != ESRCH;
+#endif
+}
+
 }  // namespace
+
+void remove_stale_temporary_files(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    const std::optional<int> writer = temporary_file_writer(it->path().filename().string());
+    if (!writer || *writer == current_process_id() || process_is_running(*writer)) continue;
+    std::error_code ignored;
+    std::filesystem::remove(it->path(), ignored);
+  }
+}
 
 std::optional<WriteFailure> write_file_atomically(const std::filesystem::path& target,
                                                   std::string_view content) {

@@ -22,6 +22,10 @@ struct WriteFailure {
 std::optional<WriteFailure> write_file_atomically(const std::filesystem::path& target,
                                                   std::string_view content);
 
+// Removes the temporary files that writers in `folder` left behind when they were killed
+// mid-write: only those whose writing process no longer runs, never one still being written.
+void remove_stale_temporary_files(const std::filesystem::path& folder);
+
 // The whole file as bytes, or nothing when it cannot be opened or read.
 std::optional<std::string> read_whole_file(const std::filesystem::path& path);
 

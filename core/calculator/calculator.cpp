@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 
 #include "core/parser/evaluator.h"
 #include "core/parser/parser.h"
@@ -16,126 +18,48 @@ namespace {
 
 constexpr std::int64_t kFractionDenominatorLimit = 10000;
 
-std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t pos = 0;
-  for (std::size_t hit; (hit = text.find(from, pos)) != std::string_view::npos;
-       pos = hit + from.size()) {
-    out.append(text.substr(pos, hit - pos));
-    out.append(to);
-  }
-  out.append(text.substr(pos));
-  return out;
+// Inputs this small (Planck's constant, 1e-15, ...) make a tiny answer the true one, not
+// rounding noise, so it must not be snapped to zero.
+constexpr double kTinyInputMagnitude = 1e-10;
+
+bool is_tiny(double v) {
+  return v != 0.0 && std::fabs(v) < kTinyInputMagnitude;
 }
 
-bool is_factorial_operand_char(char32_t c) {
-  if (c < 0x80) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.';
-  }
-  return is_alphanumeric(c);
-}
-
-// n! -> fact(n). The operand is read from the text as typed (so "3!!" leaves the second
-// factorial without an operand, which the evaluator then rejects).
-std::string rewrite_postfix_factorial(std::string_view text) {
-  const std::u32string in = decode_utf8(text);
-  std::u32string out;
-  out.reserve(in.size() + 16);
-  for (std::size_t j = 0; j < in.size(); ++j) {
-    if (in[j] != U'!') {
-      out.push_back(in[j]);
-      continue;
-    }
-    std::size_t start = j;
-    if (j > 0 && in[j - 1] == U')') {
-      int depth = 0;
-      start = 0;
-      for (std::size_t i = j; i-- > 0;) {
-        if (in[i] == U')') ++depth;
-        if (in[i] == U'(' && --depth == 0) {
-          start = i;
-          break;
+bool contains_tiny_number(const Expr& expr) {
+  return std::visit(
+      [](const auto& node) {
+        using Node = std::decay_t<decltype(node)>;
+        if constexpr (std::is_same_v<Node, Expr::Number>) {
+          return is_tiny(node.value);
+        } else if constexpr (std::is_same_v<Node, Expr::Unary>) {
+          return contains_tiny_number(*node.operand);
+        } else if constexpr (std::is_same_v<Node, Expr::Binary>) {
+          return contains_tiny_number(*node.left) || contains_tiny_number(*node.right);
+        } else if constexpr (std::is_same_v<Node, Expr::Call>) {
+          for (const Expr& arg : node.args) {
+            if (contains_tiny_number(arg)) return true;
+          }
+          return false;
+        } else {
+          return false;
         }
-      }
-    } else {
-      while (start > 0 && is_factorial_operand_char(in[start - 1])) --start;
-    }
-    const std::u32string operand = in.substr(start, j - start);
-    out.resize(out.size() >= operand.size() ? out.size() - operand.size() : 0);
-    out += U"fact(";
-    out += operand;
-    out += U")";
-  }
-  return encode_utf8(out);
+      },
+      expr.node);
 }
 
-bool is_ascii_letter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+bool has_tiny_input(const Expr& root, const EvaluateExpressionRequest& request) {
+  return (request.ans && is_tiny(*request.ans)) || (request.pre_ans && is_tiny(*request.pre_ans)) ||
+         contains_tiny_number(root);
 }
 
-// Index of the ')' closing the '(' at `open`, or npos when the text ends first.
-std::size_t find_closing_paren(const std::string& text, std::size_t open) {
-  int depth = 0;
-  for (std::size_t i = open; i < text.size(); ++i) {
-    if (text[i] == '(') ++depth;
-    if (text[i] == ')' && --depth == 0) return i;
-  }
-  return std::string::npos;
-}
-
-enum class AnglePass { Inverse, Forward };
-
-void rewrite_angle_calls(std::string& text, std::string_view name, AnglePass pass,
-                         std::string_view factor) {
-  const std::string needle = std::string(name) + "(";
-  std::size_t search_from = 0;
-  while (true) {
-    const std::size_t at = text.find(needle, search_from);
-    if (at == std::string::npos) return;
-    if (at > 0 && is_ascii_letter(text[at - 1])) {
-      search_from = at + 1;
-      continue;
-    }
-    const std::size_t open = at + name.size();
-    const std::size_t close = find_closing_paren(text, open);
-    if (close == std::string::npos) return;
-    std::string replacement;
-    if (pass == AnglePass::Inverse) {
-      replacement = "((" + text.substr(at, close + 1 - at) + ")*" + std::string(factor) + ")";
-    } else {
-      replacement = std::string(name) + "((" + text.substr(open + 1, close - open - 1) + ")*" +
-                    std::string(factor) + ")";
-    }
-    text.replace(at, close + 1 - at, replacement);
-    search_from = at + replacement.size();
-  }
-}
-
-void rewrite_angle_units(std::string& text, std::string_view angle_mode) {
-  std::string_view forward, inverse;
-  if (angle_mode == "degree") {
-    forward = "pi/180.0";
-    inverse = "180.0/pi";
-  } else if (angle_mode == "gradian") {
-    forward = "pi/200.0";
-    inverse = "200.0/pi";
-  } else {
-    return;
-  }
-  for (std::string_view name : {"asin", "acos", "atan", "acot"}) {
-    rewrite_angle_calls(text, name, AnglePass::Inverse, inverse);
-  }
-  for (std::string_view name : {"sin", "cos", "tan", "cot", "sec", "csc"}) {
-    rewrite_angle_calls(text, name, AnglePass::Forward, forward);
-  }
-}
-
-double snap(double v) {
-  if (std::fabs(v) < 1e-14) return 0.0;
+// Noise around zero and around whole numbers is removed; with `keep_tiny` nothing is
+// snapped to zero, by either rule.
+double snap(double v, bool keep_tiny) {
+  if (std::fabs(v) < 1e-14 && !keep_tiny) return 0.0;
   if (std::fabs(v) < 1e14) {
     const double rounded = round_half_away(v);
-    if (std::fabs(v - rounded) < 1e-12) return rounded;
+    if (std::fabs(v - rounded) < 1e-12 && !(keep_tiny && rounded == 0.0)) return rounded;
   }
   return v;
 }
@@ -186,16 +110,6 @@ int decimal_exponent(double v) {
 
 }  // namespace
 
-std::string prepare_calculator_text(std::string_view trimmed_text, std::string_view angle_mode) {
-  std::string text = replace_all(trimmed_text, "×", "*");
-  text = replace_all(text, "÷", "/");
-  text = replace_all(text, "−", "-");
-  text = replace_all(text, " mod ", "%");
-  text = rewrite_postfix_factorial(text);
-  rewrite_angle_units(text, angle_mode);
-  return text;
-}
-
 Result<EvaluateExpressionResponse> evaluate_expression(const EvaluateExpressionRequest& request) {
   const std::string_view trimmed = trim_white_space(request.expression);
   if (trimmed.empty()) return EngineError{ErrorKind::InvalidParameter, "İfade boş olamaz"};
@@ -213,7 +127,7 @@ Result<EvaluateExpressionResponse> evaluate_expression(const EvaluateExpressionR
   auto value = evaluate_expr(parsed->root, variables);
   if (!value) return std::move(value).error();
 
-  const double v = snap(*value);
+  const double v = snap(*value, has_tiny_input(parsed->root, request));
   EvaluateExpressionResponse response;
   response.result = v;
   response.formatted = formatted_text(v);

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "core/calculus/symbolic.h"
-#include "core/parser/evaluator.h"
+#include "core/parser/compiled_expression.h"
 #include "core/parser/parser.h"
 #include "core/support/number_format.h"
 #include "core/support/unicode.h"
@@ -23,16 +26,50 @@ bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
   });
 }
 
-// (8 f(v+h) - f(v+2h) - 8 f(v-h) + f(v-2h)) / (12h) along one variable, every sample on a
-// copy of the base point with only that variable moved.
-Result<double> central_difference(const Expr& f, const VariableMap& base, const VariablePoint& p,
-                                  double h) {
+// The formula at the requested point, compiled once with one slot per listed variable. A
+// name listed twice reads its later slot, as a later binding replaces an earlier one, and
+// moving either entry moves the slot that is read. Each evaluation costs the same whatever
+// the number of variables.
+class PointFunction {
+ public:
+  PointFunction(const Expr& f, const std::vector<VariablePoint>& points) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      names.push_back(points[i].name);
+      values_.push_back(points[i].value);
+      last_slot_[to_lower_full(points[i].name)] = i;
+    }
+    for (const VariablePoint& point : points) {
+      read_slot_.push_back(last_slot_[to_lower_full(point.name)]);
+    }
+    program_ = compile(f, names);
+  }
+
+  bool binds(std::string_view name) const { return last_slot_.contains(to_lower_full(name)); }
+
+  // f with entry `entry` moved to `value` and every other variable at the point.
+  Result<double> moved(std::size_t entry, double value) {
+    double& slot = values_[read_slot_[entry]];
+    const double kept = slot;
+    slot = value;
+    Result<double> result = program_.evaluate(values_);
+    slot = kept;
+    return result;
+  }
+
+ private:
+  CompiledExpression program_;
+  std::vector<double> values_;
+  std::unordered_map<std::string, std::size_t> last_slot_;
+  std::vector<std::size_t> read_slot_;
+};
+
+// (8 f(v+h) - f(v+2h) - 8 f(v-h) + f(v-2h)) / (12h) along one entry, sampled in that order.
+Result<double> central_difference(PointFunction& f, std::size_t entry, double v, double h) {
   std::array<double, 4> values{};
   const std::array<double, 4> shifts{2 * h, h, -h, -2 * h};
   for (std::size_t i = 0; i < shifts.size(); ++i) {
-    VariableMap shifted = base;
-    shifted.set(p.name, p.value + shifts[i]);
-    Result<double> value = evaluate_expr(f, shifted);
+    Result<double> value = f.moved(entry, v + shifts[i]);
     if (!value) return std::move(value).error();
     values[i] = *value;
   }
@@ -53,10 +90,10 @@ Result<PartialDerivativeResponse> calculate_partial_derivative(
   Result<ParsedExpression> parsed = parse_expression(request.expression);
   if (!parsed) return std::move(parsed).error();
   const double h = std::min(0.1, std::max(1e-8, request.step_size.value_or(1e-4)));
-  const VariableMap base = bind_points(request.variables);
+  PointFunction f(parsed->root, request.variables);
 
   const std::string_view target = trim_white_space(request.target_var);
-  if (!base.contains(target)) {
+  if (!f.binds(target)) {
     return make_error(
         ErrorKind::InvalidParameter,
         fmt::format("Hedef değişken '{}' değişken listesinde bulunamadı", request.target_var));
@@ -65,8 +102,9 @@ Result<PartialDerivativeResponse> calculate_partial_derivative(
   PartialDerivativeResponse response;
   response.target_var = request.target_var;
   std::vector<double> components;
-  for (const VariablePoint& point : request.variables) {
-    Result<double> component = central_difference(parsed->root, base, point, h);
+  for (std::size_t i = 0; i < request.variables.size(); ++i) {
+    const VariablePoint& point = request.variables[i];
+    Result<double> component = central_difference(f, i, point.value, h);
     if (!component) return std::move(component).error();
     response.gradient.push_back({point.name, *component});
     components.push_back(*component);

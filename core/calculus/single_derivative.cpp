@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <span>
 
 #include <fmt/format.h>
 
@@ -130,15 +129,18 @@ Result<SingleDerivativeResponse> calculate_single_derivative(
   const std::array<double, 4> steps{h1, std::max(h1, 1e-4), std::max(h1, 0.001),
                                     std::max(h1, 0.002)};
   const Sampler sampler(*parsed, variable, x0);
-  const std::vector<std::string> symbolic = derivative_texts(*parsed, variable, 4);
 
   SingleDerivativeResponse response;
   for (unsigned n = 1; n <= 4; ++n) {
     Result<Estimate> estimate = n == 1 ? first_order(sampler, steps[0], *y0, method, accuracy)
                                        : higher_order(sampler, n, steps[n - 1], *y0, accuracy);
     if (!estimate) return std::move(estimate).error();
-    response.orders_table.push_back({n, estimate->value, symbolic[n], estimate->hint});
+    response.orders_table.push_back({n, estimate->value, "", estimate->hint});
   }
+  // The symbolic texts cannot fail, so they are built once every sample has succeeded.
+  std::vector<std::string> symbolic = derivative_texts(*parsed, variable, 4);
+  for (DerivativeOrderRow& row : response.orders_table)
+    row.symbolic = std::move(symbolic[row.order]);
 
   const DerivativeOrderRow& chosen = response.orders_table[k - 1];
   response.order = k;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -134,8 +135,6 @@ Result<TaylorResponse> calculate_taylor_series(const TaylorRequest& request) {
 
   TaylorResponse response;
   PolynomialTexts texts;
-  const std::vector<std::string> symbolic =
-      derivative_texts(*parsed, var, std::min<unsigned>(n, kSymbolicOrders));
   double factorial = 1.0;
   for (unsigned k = 0; k <= n; ++k) {
     Result<double> raw = numeric_derivative(*parsed, var, a, k);
@@ -149,7 +148,6 @@ Result<TaylorResponse> calculate_taylor_series(const TaylorRequest& request) {
     term.coefficient = term.derivative_value / factorial;
     const double c = term.coefficient;
     term.coefficient_fraction = format_fraction(c, 50000).value_or(fixed(c, 6));
-    term.symbolic_deriv = k <= kSymbolicOrders ? symbolic[k] : fmt::format("f^({})({})", k, var);
     const std::string x = k == 0 ? "" : power_text(var, a, k);
     if (k == 0) {
       term.term_display = fixed(c, 6);
@@ -162,6 +160,14 @@ Result<TaylorResponse> calculate_taylor_series(const TaylorRequest& request) {
     }
     if (std::fabs(c) > 1e-11) add_term_texts(texts, term, x);
     response.terms.push_back(std::move(term));
+  }
+  // Symbolic texts for the first orders, once every derivative at the centre has succeeded.
+  std::vector<std::string> symbolic =
+      derivative_texts(*parsed, var, std::min<unsigned>(n, kSymbolicOrders));
+  for (TaylorTerm& term : response.terms) {
+    term.symbolic_deriv = term.order <= kSymbolicOrders
+                              ? std::move(symbolic[term.order])
+                              : fmt::format("f^({})({})", term.order, var);
   }
   response.polynomial_plain = polynomial(texts.plain);
   response.polynomial_formatted = fmt::format("P_{}({}) = {}", n, var, response.polynomial_plain);

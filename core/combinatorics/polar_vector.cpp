@@ -1,6 +1,7 @@
 #include "core/combinatorics/polar_vector.h"
 
 #include <cmath>
+#include <numbers>
 
 #include <fmt/format.h>
 
@@ -11,7 +12,6 @@ namespace norva::core {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kOrigin = 1e-12;
 
 const char* quadrant_of(double x, double y, double r) {
@@ -29,7 +29,7 @@ PolarVectorResponse convert_polar_vector(const PolarVectorRequest& request) {
   PolarVectorResponse v;
   if (to_lower_full(request.mode) == "to_cartesian") {
     const double length = request.val1;
-    const double radians = request.val2 * kPi / 180;
+    const double radians = request.val2 * std::numbers::pi / 180;
     v.x = length * std::cos(radians);
     v.y = length * std::sin(radians);
     v.r = std::fabs(length);
@@ -40,7 +40,7 @@ PolarVectorResponse convert_polar_vector(const PolarVectorRequest& request) {
     v.y = request.val2;
     v.theta_rad = std::atan2(v.y, v.x);
     v.r = std::sqrt(v.x * v.x + v.y * v.y);
-    v.theta_deg = v.theta_rad * 180 / kPi;
+    v.theta_deg = v.theta_rad * 180 / std::numbers::pi;
   }
   if (v.theta_deg < 0) v.theta_deg += 360;
   if (v.r > kOrigin) {

@@ -1,6 +1,7 @@
 #include "core/combinatorics/special_function_report.h"
 
 #include <cmath>
+#include <numbers>
 
 #include <fmt/format.h>
 
@@ -12,7 +13,6 @@ namespace norva::core {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kDefaultBase = 2.0;
 constexpr std::uint32_t kDefaultDegree = 2;
 
@@ -22,7 +22,7 @@ std::string value_text(double v) {
 
 std::string angle_text(double radians) {
   return fmt::format("{} rad ({}°)", format_fixed(radians, 6),
-                     format_fixed(radians * 180 / kPi, 2));
+                     format_fixed(radians * 180 / std::numbers::pi, 2));
 }
 
 std::string log_name(double b) {

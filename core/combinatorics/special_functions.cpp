@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include <fmt/format.h>
 
@@ -11,7 +12,6 @@ namespace norva::core {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kSqrtTwoPi = 2.5066282746310002;
 
 constexpr double kLanczosBase = 0.9999999999998099;
@@ -60,7 +60,7 @@ Result<double> gamma_function(double z) {
   if (z < 0.5) {
     Result<double> mirrored = gamma_function(1 - z);
     if (!mirrored) return mirrored;
-    return kPi / (std::sin(kPi * z) * *mirrored);
+    return std::numbers::pi / (std::sin(std::numbers::pi * z) * *mirrored);
   }
   const double w = z - 1;
   const double t = w + 7.5;

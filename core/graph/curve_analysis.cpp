@@ -84,7 +84,10 @@ void find_inflection(const Derivatives& d, const AnalysedCurve& curve, double a,
                      std::vector<CriticalPoint>& out) {
   const auto ca = d.curvature(a);
   const auto cb = d.curvature(b);
-  if (!ca || !cb || !(*ca * *cb < 0)) return;
+  // A grid point exactly on the inflection (x^3 or sin(x) sampled at 0) has f'' = 0 there;
+  // it still separates the two signs, so a zero end counts as a change. The jump test below
+  // keeps a straight line, whose f'' is zero at both ends, out.
+  if (!ca || !cb || !(*ca * *cb <= 0)) return;
   const double jump = std::fabs(*cb - *ca);
   // f(a) and f(b) are valid: the curvatures above needed them.
   const double noise = kCurvatureNoise * (1 + std::fabs(*d.value(a)) + std::fabs(*d.value(b)));

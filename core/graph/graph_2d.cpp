@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numbers>
 
 #include "core/graph/curve_analysis.h"
 #include "core/graph/curve_function.h"
@@ -14,7 +15,6 @@ namespace norva::core {
 
 namespace {
 
-constexpr double kTwoPi = 2 * 3.141592653589793;
 constexpr std::uint64_t kDefaultSamples = 500;
 constexpr std::uint64_t kFewestSamples = 50;
 constexpr std::uint64_t kMostSamples = 2500;
@@ -72,7 +72,7 @@ GraphCurve sample_polar(const CurveFunction& r, std::string text, std::uint64_t 
   GraphCurve curve{std::move(text), {}, true, {}};
   curve.points.reserve(n);
   for (std::uint64_t k = 0; k < n; ++k) {
-    const double theta = kTwoPi * static_cast<double>(k) / static_cast<double>(n - 1);
+    const double theta = 2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n - 1);
     if (const auto radius = plot_value(r, theta)) {
       const double y = *radius * std::sin(theta);
       curve.points.push_back({*radius * std::cos(theta), y});

@@ -357,18 +357,34 @@ Result<double> CompiledExpression::evaluate_deep(std::span<const double> slot_va
 
 namespace {
 
-// The working state of one batch: a stack of columns of `count` values and, per point,
-// whether its evaluation has failed. A failed point goes on being computed with whatever
-// values it holds; only its flag matters from then on.
+// One value of the batch stack: a column computed into the stack's own storage (writable),
+// a column read where it lies (a slot's), or one number for every point. Loads and
+// constants are thereby never copied out; the first operator writes its result straight
+// into the stack's storage.
+// Trivial, so that the stack's inline array costs nothing to set up; Operand{} is the
+// constant 0.
+struct Operand {
+  enum class Kind { Constant, Owned, Borrowed };
+  Kind kind;
+  const double* column;
+  double constant;
+};
+
+// The working state of one batch: the operand stack, storage for one column per stack
+// position and, per point, whether its evaluation has failed. A failed point goes on
+// being computed with whatever values it holds; only its flag matters from then on.
 class ColumnStack {
  public:
   ColumnStack(std::size_t depth, std::size_t count) : count_(count) {
     // Typical batches (a few columns of a few hundred points) stay off the heap.
-    if (depth * count <= kInlineValues) {
-      values_ = inline_values_.data();
+    if (depth * count <= kInlineValues && depth <= kInlineDepth) {
+      storage_ = inline_values_.data();
+      operands_ = inline_operands_.data();
     } else {
       heap_values_.resize(depth * count);
-      values_ = heap_values_.data();
+      heap_operands_.resize(depth);
+      storage_ = heap_values_.data();
+      operands_ = heap_operands_.data();
     }
     if (count <= kInlineFlags) {
       failed_ = inline_flags_.data();
@@ -379,53 +395,109 @@ class ColumnStack {
     std::fill_n(failed_, count, std::uint8_t{0});
   }
 
-  double* push() { return values_ + count_ * size_++; }
-  double* top() { return values_ + count_ * (size_ - 1); }
-  double* pop() {
-    --size_;
-    return values_ + count_ * size_;
-  }
+  void push(Operand operand) { operands_[size_++] = operand; }
+  Operand pop() { return operands_[--size_]; }
+  Operand& top() { return operands_[size_ - 1]; }
+  // Where the result replacing the topmost operand is written.
+  double* top_storage() { return storage_ + count_ * (size_ - 1); }
+
   std::uint8_t* failed() { return failed_; }
   void fail_all() { std::fill_n(failed_, count_, std::uint8_t{1}); }
 
  private:
   static constexpr std::size_t kInlineValues = 2048;
+  static constexpr std::size_t kInlineDepth = 64;
   static constexpr std::size_t kInlineFlags = 512;
 
   std::size_t count_;
   std::size_t size_ = 0;
-  double* values_ = nullptr;
+  double* storage_ = nullptr;
+  Operand* operands_ = nullptr;
   std::uint8_t* failed_ = nullptr;
   std::array<double, kInlineValues> inline_values_;
+  std::array<Operand, kInlineDepth> inline_operands_;
   std::array<std::uint8_t, kInlineFlags> inline_flags_;
   std::vector<double> heap_values_;
+  std::vector<Operand> heap_operands_;
   std::vector<std::uint8_t> heap_flags_;
 };
 
 enum class BatchOp { Add, Sub, Mul, Div, Mod, Pow };
 
-// a[i] = a[i] op b(i) over all points, flagging the points where the operator fails.
-template <BatchOp kOp, class Right>
-void apply_columns(double* a, Right b, std::uint8_t* failed, std::size_t count) {
+// out[i] = left(i) op right(i) over all points, flagging the points where the operator
+// fails. `out` may be the left operand's own column.
+template <BatchOp kOp, class Left, class Right>
+void apply_columns(double* out, Left left, Right right, std::uint8_t* failed, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
-    const double right = b(i);
+    const double a = left(i);
+    const double b = right(i);
     if constexpr (kOp == BatchOp::Add) {
-      a[i] = a[i] + right;
+      out[i] = a + b;
     } else if constexpr (kOp == BatchOp::Sub) {
-      a[i] = a[i] - right;
+      out[i] = a - b;
     } else if constexpr (kOp == BatchOp::Mul) {
-      a[i] = a[i] * right;
+      out[i] = a * b;
     } else if constexpr (kOp == BatchOp::Div) {
-      failed[i] |= std::fabs(right) < kSmallestDivisor;
-      a[i] = a[i] / right;
+      failed[i] |= std::fabs(b) < kSmallestDivisor;
+      out[i] = a / b;
     } else if constexpr (kOp == BatchOp::Mod) {
-      failed[i] |= std::fabs(right) < kSmallestDivisor;
-      a[i] = std::fmod(a[i], right);
+      failed[i] |= std::fabs(b) < kSmallestDivisor;
+      out[i] = std::fmod(a, b);
     } else {
-      a[i] = std::pow(a[i], right);
-      failed[i] |= std::isnan(a[i]);
+      out[i] = std::pow(a, b);
+      failed[i] |= std::isnan(out[i]);
     }
   }
+}
+
+template <BatchOp kOp, class Left>
+void apply_with_right(double* out, Left left, const Operand& right, std::uint8_t* failed,
+                      std::size_t count) {
+  if (right.kind == Operand::Kind::Constant) {
+    const double b = right.constant;
+    apply_columns<kOp>(
+        out, left, [b](std::size_t) { return b; }, failed, count);
+  } else {
+    const double* b = right.column;
+    apply_columns<kOp>(
+        out, left, [b](std::size_t i) { return b[i]; }, failed, count);
+  }
+}
+
+template <BatchOp kOp>
+void apply_operands(double* out, const Operand& left, const Operand& right, std::uint8_t* failed,
+                    std::size_t count) {
+  if (left.kind == Operand::Kind::Constant) {
+    const double a = left.constant;
+    apply_with_right<kOp>(
+        out, [a](std::size_t) { return a; }, right, failed, count);
+  } else {
+    const double* a = left.column;
+    apply_with_right<kOp>(
+        out, [a](std::size_t i) { return a[i]; }, right, failed, count);
+  }
+}
+
+void apply_batch_op(BatchOp op, double* out, const Operand& left, const Operand& right,
+                    std::uint8_t* failed, std::size_t count) {
+  switch (op) {
+    case BatchOp::Add:
+      return apply_operands<BatchOp::Add>(out, left, right, failed, count);
+    case BatchOp::Sub:
+      return apply_operands<BatchOp::Sub>(out, left, right, failed, count);
+    case BatchOp::Mul:
+      return apply_operands<BatchOp::Mul>(out, left, right, failed, count);
+    case BatchOp::Div:
+      return apply_operands<BatchOp::Div>(out, left, right, failed, count);
+    case BatchOp::Mod:
+      return apply_operands<BatchOp::Mod>(out, left, right, failed, count);
+    case BatchOp::Pow:
+      return apply_operands<BatchOp::Pow>(out, left, right, failed, count);
+  }
+}
+
+double value_at(const Operand& operand, std::size_t i) {
+  return operand.kind == Operand::Kind::Constant ? operand.constant : operand.column[i];
 }
 
 }  // namespace
@@ -436,15 +508,15 @@ void CompiledExpression::evaluate_columns(std::span<const double* const> columns
   ColumnStack stack(max_stack_, count);
   std::uint8_t* failed = stack.failed();
 
-  // The right operand of the S forms and of Load: a given column, or one value for all
-  // points when the slot is unbound (a constant of that name, else a failure everywhere).
-  std::vector<double> unbound_column;
-  const auto slot_column = [&](const Instruction& instruction) -> const double* {
-    if (instruction.index < columns.size()) return columns[instruction.index];
+  // A slot's column, or one value for all points when the slot is unbound (a constant of
+  // that name, else a failure everywhere).
+  const auto slot_operand = [&](const Instruction& instruction) {
+    if (instruction.index < columns.size()) {
+      return Operand{Operand::Kind::Borrowed, columns[instruction.index], 0.0};
+    }
     Result<double> unbound = load_unbound(instruction);
     if (!unbound) stack.fail_all();
-    unbound_column.assign(count, unbound ? *unbound : 0.0);
-    return unbound_column.data();
+    return Operand{Operand::Kind::Constant, nullptr, unbound ? *unbound : 0.0};
   };
   const auto batch_op = [](Op op) {
     switch (op) {
@@ -472,60 +544,35 @@ void CompiledExpression::evaluate_columns(std::span<const double* const> columns
         return BatchOp::Pow;
     }
   };
-  const auto binary = [&](BatchOp op, const double* right) {
-    double* a = stack.top();
-    const auto column = [right](std::size_t i) { return right[i]; };
-    switch (op) {
-      case BatchOp::Add:
-        return apply_columns<BatchOp::Add>(a, column, failed, count);
-      case BatchOp::Sub:
-        return apply_columns<BatchOp::Sub>(a, column, failed, count);
-      case BatchOp::Mul:
-        return apply_columns<BatchOp::Mul>(a, column, failed, count);
-      case BatchOp::Div:
-        return apply_columns<BatchOp::Div>(a, column, failed, count);
-      case BatchOp::Mod:
-        return apply_columns<BatchOp::Mod>(a, column, failed, count);
-      case BatchOp::Pow:
-        return apply_columns<BatchOp::Pow>(a, column, failed, count);
-    }
-  };
-  const auto binary_constant = [&](BatchOp op, double right) {
-    double* a = stack.top();
-    const auto constant = [right](std::size_t) { return right; };
-    switch (op) {
-      case BatchOp::Add:
-        return apply_columns<BatchOp::Add>(a, constant, failed, count);
-      case BatchOp::Sub:
-        return apply_columns<BatchOp::Sub>(a, constant, failed, count);
-      case BatchOp::Mul:
-        return apply_columns<BatchOp::Mul>(a, constant, failed, count);
-      case BatchOp::Div:
-        return apply_columns<BatchOp::Div>(a, constant, failed, count);
-      case BatchOp::Mod:
-        return apply_columns<BatchOp::Mod>(a, constant, failed, count);
-      case BatchOp::Pow:
-        return apply_columns<BatchOp::Pow>(a, constant, failed, count);
-    }
+  // Replaces the topmost operand by `left op right`, written into its stack storage.
+  const auto combine = [&](BatchOp op, const Operand& right) {
+    Operand& left = stack.top();
+    double* result = stack.top_storage();
+    apply_batch_op(op, result, left, right, failed, count);
+    left = Operand{Operand::Kind::Owned, result, 0.0};
   };
 
   for (const Instruction& instruction : code_) {
     switch (instruction.op) {
       case Op::Const:
-        std::fill_n(stack.push(), count, instruction.value);
+        stack.push(Operand{Operand::Kind::Constant, nullptr, instruction.value});
         break;
-      case Op::Load: {
-        const double* column = slot_column(instruction);
-        std::copy_n(column, count, stack.push());
+      case Op::Load:
+        stack.push(slot_operand(instruction));
         break;
-      }
       case Op::Undefined:
         stack.fail_all();
-        std::fill_n(stack.push(), count, 0.0);
+        stack.push(Operand{});
         break;
       case Op::Neg: {
-        double* a = stack.top();
-        for (std::size_t i = 0; i < count; ++i) a[i] = -a[i];
+        Operand& operand = stack.top();
+        if (operand.kind == Operand::Kind::Constant) {
+          operand.constant = -operand.constant;
+          break;
+        }
+        double* result = stack.top_storage();
+        for (std::size_t i = 0; i < count; ++i) result[i] = -operand.column[i];
+        operand = Operand{Operand::Kind::Owned, result, 0.0};
         break;
       }
       case Op::Add:
@@ -533,16 +580,19 @@ void CompiledExpression::evaluate_columns(std::span<const double* const> columns
       case Op::Mul:
       case Op::Div:
       case Op::Mod:
-      case Op::Pow:
-        binary(batch_op(instruction.op), stack.pop());
+      case Op::Pow: {
+        const Operand right = stack.pop();
+        combine(batch_op(instruction.op), right);
         break;
+      }
       case Op::AddC:
       case Op::SubC:
       case Op::MulC:
       case Op::DivC:
       case Op::ModC:
       case Op::PowC:
-        binary_constant(batch_op(instruction.op), instruction.value);
+        combine(batch_op(instruction.op),
+                Operand{Operand::Kind::Constant, nullptr, instruction.value});
         break;
       case Op::AddS:
       case Op::SubS:
@@ -550,39 +600,44 @@ void CompiledExpression::evaluate_columns(std::span<const double* const> columns
       case Op::DivS:
       case Op::ModS:
       case Op::PowS:
-        binary(batch_op(instruction.op), slot_column(instruction));
+        combine(batch_op(instruction.op), slot_operand(instruction));
         break;
       case Op::Square: {
-        double* a = stack.top();
+        Operand& operand = stack.top();
+        double* result = stack.top_storage();
         for (std::size_t i = 0; i < count; ++i) {
-          a[i] = a[i] * a[i];
-          failed[i] |= std::isnan(a[i]);
+          const double x = value_at(operand, i);
+          result[i] = x * x;
+          failed[i] |= std::isnan(result[i]);
         }
+        operand = Operand{Operand::Kind::Owned, result, 0.0};
         break;
       }
       case Op::Call: {
         const std::size_t arguments = instruction.index;
         for (std::size_t extra = 2; extra < arguments; ++extra) stack.pop();
-        const double* second = arguments > 1 ? stack.pop() : nullptr;
-        double* first = arguments > 0 ? stack.top() : stack.push();
+        const Operand second = arguments > 1 ? stack.pop() : Operand{};
+        if (arguments == 0) stack.push(Operand{});
+        Operand& first = stack.top();
+        double* result = stack.top_storage();
         for (std::size_t i = 0; i < count; ++i) {
-          double x = arguments > 0 ? first[i] : 0.0;
+          double x = arguments > 0 ? value_at(first, i) : 0.0;
           if (arguments == 1 && try_apply_unary(instruction.function, x)) {
-            first[i] = x;
+            result[i] = x;
             continue;
           }
-          const Result<double> r =
-              apply_function(instruction.function, names_[instruction.name], arguments, x,
-                             second != nullptr ? second[i] : 0.0);
+          const Result<double> r = apply_function(instruction.function, names_[instruction.name],
+                                                  arguments, x, value_at(second, i));
           failed[i] |= !r;
-          first[i] = r ? *r : 0.0;
+          result[i] = r ? *r : 0.0;
         }
+        first = Operand{Operand::Kind::Owned, result, 0.0};
         break;
       }
     }
   }
-  const double* result = stack.top();
-  for (std::size_t i = 0; i < count; ++i) out[i] = failed[i] ? fallback : result[i];
+  const Operand& result = stack.top();
+  for (std::size_t i = 0; i < count; ++i) out[i] = failed[i] ? fallback : value_at(result, i);
 }
 
 }  // namespace norva::core

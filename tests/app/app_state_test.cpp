@@ -142,19 +142,31 @@ TEST(AppStateHistory, LoadsRecordsAndNumbersOnFromTheLargestId) {
   EXPECT_EQ(state.history_snapshot().back().id, 10u);
 }
 
-TEST(AppStateHistory, MalformedFileStartsEmptyAndIsRewrittenByTheNextRecord) {
+TEST(AppStateHistory, MalformedFileIsKeptAsBackupAndTheHistoryStartsAfresh) {
+  const std::string deep(600, '[');
   const char* malformed[] = {
       R"([{"id":1,"category":"A","input":"1","summary":"1","timestamp_ms":5},)"
       R"({"id":2,"category":"A","input":"1","summary":"1"}])",
+      R"([{"id":"1","category":"A","input":"1","summary":"1","timestamp_ms":5}])",
       R"({"id":1})",
       "[1, 2",
+      deep.c_str(),
   };
   for (const char* text : malformed) {
     TempFolder temp;
     write_file(temp / "history.json", text);
     AppState state(temp.path());
     EXPECT_TRUE(state.history_snapshot().empty()) << text;
-    EXPECT_EQ(read_file(temp / "history.json"), text);  // untouched until the next append
+    EXPECT_FALSE(std::filesystem::exists(temp / "history.json"));
+    const auto backups = files_named_like(temp.path(), "history.corrupted.");
+    ASSERT_EQ(backups.size(), 1u) << text;
+    EXPECT_TRUE(std::regex_match(backups[0].filename().string(),
+                                 std::regex(R"(history\.corrupted\.\d+\.bak)")));
+    EXPECT_EQ(read_file(backups[0]), text);
+    const std::string log = read_file(temp / "logs" / "norva-calculator.log");
+    EXPECT_NE(log.find("[WARN] [AppState] Geçmiş dosyası çözümlenemedi; " + backups[0].string()),
+              std::string::npos)
+        << log;
 
     state.add_history("Hesap Makinesi", "2+2", "4 (radian)");
     const auto records = state.history_snapshot();
@@ -187,7 +199,7 @@ TEST(AppStateHistory, ClearDeletesTheFileAndNumberingContinues) {
   AppState state(temp.path());
   state.add_history("A", "1", "1");
   state.add_history("A", "2", "2");
-  state.clear_history();
+  EXPECT_TRUE(state.clear_history().ok());
   EXPECT_TRUE(state.history_snapshot().empty());
   EXPECT_FALSE(std::filesystem::exists(temp / "history.json"));
   state.add_history("A", "3", "3");

@@ -23,30 +23,37 @@ using CommandEnvelope = norva::testing::AppFixture;
 
 TEST_F(CommandEnvelope, HoldsTheCommandsThatExistAndRejectsOthersByName) {
   const std::vector<std::string> names = table.names();
-  EXPECT_EQ(
-      std::set<std::string>(names.begin(), names.end()),
-      (std::set<std::string>{
-          "evaluate_expression", "get_app_info", "get_diagnostics_report", "open_log_directory",
-          "get_app_config", "save_app_config", "reset_app_config", "get_history", "clear_history",
-          // calculus
-          "calculate_single_derivative", "calculate_partial_derivative", "calculate_hessian",
-          "calculate_taylor_series", "calculate_multivariable_taylor",
-          // numerical methods, matrices, systems
-          "calculate_root_finding", "calculate_numerical_integration", "matrix_operation",
-          "matrix_lu", "matrix_qr", "matrix_cholesky", "matrix_eigen", "matrix_svd",
-          "matrix_solve_linear", "solve_equation_system",
-          // differential equations
-          "solve_single_ode", "solve_system_ode", "solve_pde_heat", "solve_pde_wave",
-          "solve_pde_reaction_diffusion",
-          // combinatorics, graphs
-          "calculate_combinatorics", "calculate_special_function", "generate_string_combinations",
-          "convert_polar_vector", "generate_2d_graph", "generate_3d_graph",
-          "compute_graph_geometry"}));
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
+            (std::set<std::string>{
+                "evaluate_expression", "get_app_info", "get_diagnostics_report",
+                "open_log_directory", "get_app_config", "save_app_config", "reset_app_config",
+                "get_history", "clear_history",
+                // calculus
+                "calculate_single_derivative", "calculate_partial_derivative", "calculate_hessian",
+                "calculate_taylor_series", "calculate_multivariable_taylor",
+                // numerical methods and linear algebra
+                "calculate_root_finding", "calculate_numerical_integration", "matrix_operation",
+                "matrix_lu", "matrix_qr", "matrix_cholesky", "matrix_eigen", "matrix_svd",
+                "matrix_solve_linear", "solve_equation_system",
+                // differential equations
+                "solve_single_ode", "solve_system_ode", "solve_pde_heat", "solve_pde_wave",
+                "solve_pde_reaction_diffusion",
+                // combinatorics and graphs
+                "calculate_combinatorics", "calculate_special_function",
+                "generate_string_combinations", "convert_polar_vector", "generate_2d_graph",
+                "generate_3d_graph", "compute_graph_geometry"}));
   for (const char* name : {"matrix_LU", "Evaluate_Expression", ""}) {
     const CommandReply reply = table.invoke(name, json::object());
     EXPECT_FALSE(reply.ok);
     EXPECT_EQ(reply.value, std::string("unknown command `") + name + "`");
   }
+}
+
+TEST_F(CommandEnvelope, NamesTheArgumentsOfEachCommand) {
+  EXPECT_EQ(table.argument_names("evaluate_expression"), std::vector<std::string>{"req"});
+  EXPECT_EQ(table.argument_names("save_app_config"), std::vector<std::string>{"config"});
+  EXPECT_TRUE(table.argument_names("get_history").empty());
+  EXPECT_TRUE(table.argument_names("no_such_command").empty());
 }
 
 TEST_F(CommandEnvelope, DecodingFailuresAreRejectedBeforeTheCommandRuns) {

@@ -91,6 +91,22 @@ TEST_F(BatchRunnerTest, BlankLinesAreSkippedAndLineEndingsTolerated) {
   EXPECT_EQ(answers[1]["ok"]["name"], "Norva Calculator Studio");
 }
 
+// Hostile lines are refused as malformed while they are read; the lines after them are
+// still answered.
+TEST_F(BatchRunnerTest, DeepNestingAndHugeNumbersAreMalformedLines) {
+  const std::string deep_args =
+      R"({"cmd":"get_app_info","args":{"x":)" + std::string(1000000, '[') + "}}";
+  const auto answers = run(deep_args + "\n" + R"({"cmd":"get_app_info","x":1e999})" + "\n" +
+                           R"({"cmd":"get_app_info","args":{"x":-1e400}})" + "\n" +
+                           R"({"cmd":"get_app_info"})" + "\n");
+  ASSERT_EQ(answers.size(), 4u);
+  EXPECT_TRUE(error_text(answers[0]).starts_with("Satır 1: geçerli bir JSON değil: "));
+  EXPECT_NE(error_text(answers[0]).find("512"), std::string::npos) << answers[0];
+  EXPECT_TRUE(error_text(answers[1]).starts_with("Satır 2: geçerli bir JSON değil: "));
+  EXPECT_TRUE(error_text(answers[2]).starts_with("Satır 3: geçerli bir JSON değil: "));
+  EXPECT_EQ(answers[3]["ok"]["name"], "Norva Calculator Studio");
+}
+
 TEST_F(BatchRunnerTest, EmptyInputAnswersNothing) {
   EXPECT_TRUE(run("").empty());
 }

@@ -1,11 +1,19 @@
 #include "shell/http_bridge.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -94,10 +102,13 @@ TEST_F(HttpBridgeTest, RejectedCallAnswers422WithTheRejectionText) {
 }
 
 TEST_F(HttpBridgeTest, MalformedBodyIsABadRequest) {
-  for (const char* body : {"{", "[1]", "\"text\""}) {
+  const std::string unclosed(1000000, '[');
+  const std::string too_deep = R"({"req":)" + std::string(513, '[') + std::string(513, ']') + "}";
+  for (const std::string& body : {std::string("{"), std::string("[1]"), std::string("\"text\""),
+                                  std::string(R"({"x":1e999})"), unclosed, too_deep}) {
     const auto res = post("get_app_info", body, with_token());
     ASSERT_TRUE(res);
-    EXPECT_EQ(res->status, 400) << body;
+    EXPECT_EQ(res->status, 400) << body.substr(0, 20);
     EXPECT_FALSE(json_text_of(res).empty());
   }
 }
@@ -257,6 +268,106 @@ TEST_F(HttpBridgeTest, BusyPortFailsAndStopReleasesThePort) {
   const core::Status again = second.start(port);
   ASSERT_TRUE(again.ok()) << again.error().display();
   EXPECT_NE(second.token(), first_token);
+}
+
+// A plain TCP connection to the bridge, for what an HTTP client library would hide.
+class RawConnection {
+ public:
+  explicit RawConnection(std::uint16_t port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  }
+  ~RawConnection() { ::close(fd_); }
+  RawConnection(const RawConnection&) = delete;
+  RawConnection& operator=(const RawConnection&) = delete;
+
+  void send_text(const std::string& text) const {
+    (void)::send(fd_, text.data(), text.size(), MSG_NOSIGNAL);
+  }
+  std::string receive_some() const {
+    char buffer[4096];
+    const ssize_t got = ::recv(fd_, buffer, sizeof buffer, 0);
+    return got > 0 ? std::string(buffer, static_cast<std::size_t>(got)) : std::string();
+  }
+  std::uint16_t local_port() const {
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+    return ntohs(address.sin_port);
+  }
+
+ private:
+  int fd_;
+};
+
+// The server's end of the connection from `client_port`, found among this process's sockets.
+int server_end_of(std::uint16_t server_port, std::uint16_t client_port) {
+  for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+    const int fd = std::stoi(entry.path().filename().string());
+    sockaddr_in local{};
+    sockaddr_in peer{};
+    socklen_t local_length = sizeof local;
+    socklen_t peer_length = sizeof peer;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &local_length) != 0 ||
+        local.sin_family != AF_INET ||
+        ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peer_length) != 0) {
+      continue;
+    }
+    if (ntohs(local.sin_port) == server_port && ntohs(peer.sin_port) == client_port) return fd;
+  }
+  return -1;
+}
+
+// Headers and body leave in separate writes; without TCP_NODELAY every answer on a
+// kept-alive connection waits for the client's delayed acknowledgement.
+TEST_F(HttpBridgeTest, KeptAliveConnectionsSendAnswersWithoutDelay) {
+  RawConnection connection(bridge_->port());
+  const std::string request = "POST /api/invoke/get_app_info HTTP/1.1\r\nHost: 127.0.0.1:" +
+                              std::to_string(bridge_->port()) + "\r\n" + std::string(kTokenHeader) +
+                              ": " + bridge_->token() + "\r\nContent-Length: 2\r\n\r\n{}";
+  connection.send_text(request);
+  EXPECT_TRUE(connection.receive_some().starts_with("HTTP/1.1 200"));
+
+  const int server_end = server_end_of(bridge_->port(), connection.local_port());
+  ASSERT_GE(server_end, 0);
+  int no_delay = 0;
+  socklen_t length = sizeof no_delay;
+  ASSERT_EQ(::getsockopt(server_end, IPPROTO_TCP, TCP_NODELAY, &no_delay, &length), 0);
+  EXPECT_NE(no_delay, 0);
+}
+
+// Clients that trickle their header lines hold connections, but neither keep a normal call
+// waiting nor hold up stopping.
+TEST_F(HttpBridgeTest, SlowClientsNeitherBlockOtherCallsNorDelayStop) {
+  std::vector<std::unique_ptr<RawConnection>> slow;
+  for (int i = 0; i < 12; ++i) {
+    slow.push_back(std::make_unique<RawConnection>(bridge_->port()));
+    slow.back()->send_text("POST /api/invoke/get_app_info HTTP/1.1\r\n");
+  }
+  std::atomic<bool> trickling{true};
+  std::thread trickle([&] {
+    for (int round = 0; round < 40 && trickling; ++round) {
+      for (const auto& connection : slow) connection->send_text("X-Slow: 1\r\n");
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+  httplib::Client c("127.0.0.1", bridge_->port());
+  c.set_read_timeout(3, 0);
+  const auto res =
+      c.Post("/api/invoke/evaluate_expression", with_token(), kOnePlusOne, "application/json");
+  EXPECT_TRUE(res && res->status == 200);
+
+  const auto before = std::chrono::steady_clock::now();
+  bridge_->stop();
+  const auto stopping = std::chrono::steady_clock::now() - before;
+  trickling = false;
+  trickle.join();
+  EXPECT_LT(stopping, std::chrono::seconds(2));
 }
 
 }  // namespace

@@ -81,6 +81,8 @@ TEST_F(InvokeRunnerTest, UsageErrorsGoToStderrWithExitTwoAndNothingRuns) {
       {"evaluate_expression", R"({"req":{"expression":"1+1"})"},  // unbalanced JSON
       {"evaluate_expression", R"([{"expression":"1+1"}])"},       // not an object
       {"evaluate_expression", "{}", "extra"},
+      {"get_app_info", R"({"x":1e999})"},  // beyond the double range
+      {"get_app_info", std::string(100000, '[')},
   };
   for (const auto& args : cases) {
     const Outcome o = invoke(args);

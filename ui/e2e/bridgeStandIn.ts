@@ -10,8 +10,30 @@ export const bridgeScript = (options: { autoUpdate?: "false"; failDownload?: boo
   let finish;
   const finished = new Promise((r) => (finish = r));
   window.__finishDownload = () => finish();
+  const platform = {
+    window_minimize: () => calls.push("minimize"),
+    window_toggle_maximize: () => { maximized = !maximized; calls.push("toggleMaximize"); return maximized; },
+    window_is_maximized: () => maximized,
+    window_close: () => calls.push("close"),
+    window_start_drag: () => calls.push("drag"),
+    updater_check: () => ({ available: true, current_version: "4.0.0", version: "4.1.0", notes: "", pub_date: null }),
+    async updater_download_and_install(onEvent) {
+      onEvent({ event: "Started", data: { content_length: 2 * 1048576 } });
+      onEvent({ event: "Progress", data: { chunk_length: 1048576 } });
+      ${options.failDownload ? 'throw new Error("imza doğrulanamadı");' : ""}
+      await finished;
+      onEvent({ event: "Progress", data: { chunk_length: 1048576 } });
+      onEvent({ event: "Finished" });
+      return null;
+    },
+    // A real restart never returns to the page.
+    process_restart: () => { calls.push("restart"); return new Promise(() => {}); },
+  };
+  // The same shape as the window's global: platform operations and commands through one invoke.
   window.__NORVA__ = {
-    async invoke(name, args) {
+    platform: "desktop",
+    async invoke(name, args, onEvent) {
+      if (platform[name]) return platform[name](onEvent);
       calls.push("invoke:" + name);
       const r = await fetch("./api/invoke/" + name, {
         method: "POST",
@@ -22,27 +44,6 @@ export const bridgeScript = (options: { autoUpdate?: "false"; failDownload?: boo
       if (!r.ok) throw body;
       return body;
     },
-    window: {
-      minimize: () => calls.push("minimize"),
-      toggleMaximize: () => { maximized = !maximized; calls.push("toggleMaximize"); },
-      isMaximized: async () => maximized,
-      close: () => calls.push("close"),
-      startDragging: () => calls.push("drag"),
-    },
-    updater: {
-      endpoint: "https://guncelleme.norva.invalid/latest.json",
-      check: async () => ({ available: true, currentVersion: "4.0.0", version: "4.1.0", body: "" }),
-      async downloadAndInstall(onEvent) {
-        onEvent({ event: "Started", contentLength: 2 * 1048576 });
-        onEvent({ event: "Progress", chunkLength: 1048576 });
-        ${options.failDownload ? 'throw new Error("imza doğrulanamadı");' : ""}
-        await finished;
-        onEvent({ event: "Progress", chunkLength: 1048576 });
-        onEvent({ event: "Finished" });
-      },
-    },
-    // A real restart never returns to the page.
-    restart: () => { calls.push("restart"); return new Promise(() => {}); },
   };
 })();
 `;

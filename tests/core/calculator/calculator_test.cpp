@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/support/unicode.h"
 
 namespace norva::core {
 namespace {
@@ -97,7 +105,7 @@ TEST(Calculator, DisplayForms) {
       {"10^400", "∞", std::nullopt, "inf", "inf"},
       {"-10^400", "-∞", std::nullopt, "-inf", "-inf"},
       {"exp(1000)-exp(1000)", "Tanımsız (NaN)", std::nullopt, "NaN", "NaN"},
-      {"1e-15", "0", "0", "0 × 10⁰", "0 × 10⁰"},
+      {"1e-15", "1.00000000e-15", "0", "1.000000 × 10^-15", "1.000000 × 10^-15"},
       {"7 mod 3", "1", "1", "1.000000 × 10^0", "1.000000 × 10^0"},
       {"5!", "120", "120", "1.200000 × 10^2", "120.000000 × 10^0"},
       {"pi", "3.1415926536", std::nullopt, "3.141593 × 10^0", "3.141593 × 10^0"},
@@ -115,7 +123,9 @@ TEST(Calculator, DisplayForms) {
 }
 
 TEST(Calculator, SnapsNearIntegersAndNearZero) {
-  EXPECT_EQ(evaluate_expression(request("1e-15"))->result, 0.0);
+  EXPECT_EQ(evaluate_expression(request("sin(pi)"))->result, 0.0);
+  EXPECT_EQ(evaluate_expression(request("0.1+0.2-0.3"))->result, 0.0);
+  EXPECT_EQ(evaluate_expression(request("cos(90)", "degree"))->result, 0.0);
   EXPECT_EQ(evaluate_expression(request("3 + 1e-13"))->result, 3.0);
   EXPECT_EQ(evaluate_expression(request("1e14 + 0.5"))->result, 1e14 + 0.5);  // too large to snap
   EXPECT_TRUE(std::isinf(evaluate_expression(request("10^400"))->result));
@@ -148,6 +158,151 @@ TEST(Calculator, Failures) {
     ASSERT_FALSE(r.ok()) << expression;
     EXPECT_EQ(r.error().display(), text) << expression;
   }
+}
+
+// Tiny inputs make a tiny answer the true one: no snapping to zero by either rule.
+TEST(Calculator, TinyInputsKeepTinyAnswers) {
+  struct Case {
+    const char* expression;
+    std::optional<double> ans;
+    double expected;
+  };
+  const Case cases[] = {
+      {"h_planck", std::nullopt, 6.62607015e-34},
+      {"k_boltzmann*2", std::nullopt, 2 * 1.380649e-23},
+      {"h_planck*c_light", std::nullopt, 6.62607015e-34 * 299792458.0},
+      {"1e-15", std::nullopt, 1e-15},
+      {"-1e-20*3", std::nullopt, -3e-20},
+      {"ans/2", 1e-30, 5e-31},
+      {"1+1e-15", std::nullopt, 1.0},  // snapping to a non-zero whole number stays
+  };
+  for (const Case& c : cases) {
+    EvaluateExpressionRequest r = request(c.expression);
+    r.ans = c.ans;
+    const auto response = evaluate_expression(r);
+    ASSERT_TRUE(response.ok()) << c.expression;
+    EXPECT_DOUBLE_EQ(response->result, c.expected) << c.expression;
+  }
+  EvaluateExpressionRequest with_pre_ans = request("pre_ans*1");
+  with_pre_ans.pre_ans = 2e-16;
+  EXPECT_EQ(evaluate_expression(with_pre_ans)->result, 2e-16);
+  EXPECT_EQ(evaluate_expression(request("h_planck"))->formatted, "6.62607015e-34");
+}
+
+// The text preparation as first written (quadratic, but plainly following the rules): the
+// linear one must produce exactly the same texts.
+namespace reference {
+
+std::string rewrite_postfix_factorial(std::string_view text) {
+  const std::u32string in = decode_utf8(text);
+  std::u32string out;
+  for (std::size_t j = 0; j < in.size(); ++j) {
+    if (in[j] != U'!') {
+      out.push_back(in[j]);
+      continue;
+    }
+    std::size_t start = j;
+    if (j > 0 && in[j - 1] == U')') {
+      int depth = 0;
+      start = 0;
+      for (std::size_t i = j; i-- > 0;) {
+        if (in[i] == U')') ++depth;
+        if (in[i] == U'(' && --depth == 0) {
+          start = i;
+          break;
+        }
+      }
+    } else {
+      const auto operand_char = [](char32_t c) {
+        return c < 0x80 ? (std::isalnum(static_cast<int>(c)) != 0 || c == '.') : is_alphanumeric(c);
+      };
+      while (start > 0 && operand_char(in[start - 1])) --start;
+    }
+    const std::u32string operand = in.substr(start, j - start);
+    out.resize(out.size() >= operand.size() ? out.size() - operand.size() : 0);
+    out += U"fact(" + operand + U")";
+  }
+  return encode_utf8(out);
+}
+
+void rewrite_angle_calls(std::string& text, const std::string& name, bool inverse,
+                         const std::string& factor) {
+  std::size_t search_from = 0;
+  while (true) {
+    const std::size_t at = text.find(name + "(", search_from);
+    if (at == std::string::npos) return;
+    if (at > 0 && std::isalpha(static_cast<unsigned char>(text[at - 1])) != 0) {
+      search_from = at + 1;
+      continue;
+    }
+    const std::size_t open = at + name.size();
+    std::size_t close = std::string::npos;
+    int depth = 0;
+    for (std::size_t i = open; i < text.size() && close == std::string::npos; ++i) {
+      if (text[i] == '(') ++depth;
+      if (text[i] == ')' && --depth == 0) close = i;
+    }
+    if (close == std::string::npos) return;
+    const std::string replacement =
+        inverse ? "((" + text.substr(at, close + 1 - at) + ")*" + factor + ")"
+                : name + "((" + text.substr(open + 1, close - open - 1) + ")*" + factor + ")";
+    text.replace(at, close + 1 - at, replacement);
+    search_from = at + replacement.size();
+  }
+}
+
+std::string prepare(std::string text, const std::string& mode) {
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{"×", "*"}, {"÷", "/"}, {"−", "-"}, {" mod ", "%"}}) {
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
+      text.replace(at, from.size(), to);
+    }
+  }
+  text = rewrite_postfix_factorial(text);
+  if (mode != "degree" && mode != "gradian") return text;
+  const std::string forward = mode == "degree" ? "pi/180.0" : "pi/200.0";
+  const std::string inverse = mode == "degree" ? "180.0/pi" : "200.0/pi";
+  for (const char* name : {"asin", "acos", "atan", "acot"}) {
+    rewrite_angle_calls(text, name, true, inverse);
+  }
+  for (const char* name : {"sin", "cos", "tan", "cot", "sec", "csc"}) {
+    rewrite_angle_calls(text, name, false, forward);
+  }
+  return text;
+}
+
+}  // namespace reference
+
+TEST(CalculatorText, LinearPreparationMatchesTheRulesOnRandomTexts) {
+  const std::vector<std::string> pieces = {
+      "(",    ")",     "!",    ")!",    "a",       "1",    ".",    "_",     "ş",
+      "7",    " mod ", "×",    "−",     "+",       "*",    "sin(", "asin(", "cos(",
+      "tan(", "acot(", "sec(", "xsin(", "arcsin(", "SIN(", "2^"};
+  std::mt19937 random(20261213);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    const int length = static_cast<int>(random() % 24);
+    for (int i = 0; i < length; ++i) text += pieces[random() % pieces.size()];
+    for (const char* mode : {"radian", "degree", "gradian"}) {
+      ASSERT_EQ(prepare_calculator_text(text, mode), reference::prepare(text, mode))
+          << "text: " << text << " mode: " << mode;
+    }
+  }
+}
+
+// The shapes that were slow before still come out whole; their timing is in the benchmark.
+TEST(CalculatorText, LongHostileTextsArePreparedWhole) {
+  std::string parens;
+  for (int i = 0; i < 50000; ++i) parens += ")!";
+  const std::string factorials = prepare_calculator_text(parens, "radian");
+  EXPECT_EQ(factorials.size(), parens.size() + 50000 * 5);
+  EXPECT_TRUE(factorials.starts_with("fact(fact(")) << factorials.substr(0, 40);
+
+  std::string sines;
+  for (int i = 0; i < 50000; ++i) sines += "sin(1)+";
+  sines += "1";
+  const std::string degrees = prepare_calculator_text(sines, "degree");
+  EXPECT_EQ(degrees.size(), sines.size() + 50000 * std::string("(*pi/180.0)").size());
 }
 
 }  // namespace

@@ -53,8 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"exp(2*x)", "x", 1, "exp(2·x)·2"},
         // Functions without a rule contribute the factor 1; only the first argument counts.
         TextCase{"abs(x)", "x", 1, "1"}, TextCase{"pow(x, 3)", "x", 1, "1"},
-        TextCase{"pi*x", "x", 1, "π"}, TextCase{"x - x", "x", 0, "0"},
-        TextCase{"X^2", "x", 1, "2·X"}, TextCase{"x^2 * y + sin(y)", "x", 1, "2·x·y"},
+        TextCase{"rand()", "x", 1, "0"}, TextCase{"pi*x", "x", 1, "π"},
+        TextCase{"x - x", "x", 0, "0"}, TextCase{"X^2", "x", 1, "2·X"},
+        TextCase{"x^2 * y + sin(y)", "x", 1, "2·x·y"},
         TextCase{"x^2 * y + sin(y)", "y", 1, "x^2 + cos(y)"},
         // The printer keeps the parentheses that carry meaning.
         TextCase{"x - (y + z)", "x", 0, "x - (y + z)"}, TextCase{"x^(y+1)", "x", 0, "x^(y + 1)"},

@@ -100,6 +100,17 @@ TEST(Graph2D, RootsExtremaAndInflections) {
   EXPECT_NEAR(cubic[0].x, 0, 1e-6);
 }
 
+TEST(Graph2D, InflectionOnAGridPointIsFound) {
+  // Symmetric ranges put an analysis grid point exactly at 0, where f'' is exactly 0.
+  const auto cubic = of_type(graph({"x^3"}, -3, 3), "Büküm Noktası");
+  ASSERT_EQ(cubic.size(), 1u);
+  EXPECT_NEAR(cubic[0].x, 0, 1e-9);
+
+  const auto wave = of_type(graph({"sin(x)"}, -10, 10), "Büküm Noktası");
+  ASSERT_EQ(wave.size(), 7u);
+  for (int k = -3; k <= 3; ++k) EXPECT_NEAR(wave[k + 3].x, k * pi, 1e-3);
+}
+
 TEST(Graph2D, StraightLinesHaveNoInflections) {
   // Rounding noise in the second difference used to change sign at random along a line.
   for (const char* line : {"2*x + 1", "1000*x - 3", "0.3*x + 7"}) {

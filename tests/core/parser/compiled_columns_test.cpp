@@ -70,6 +70,14 @@ TEST(CompiledColumns, AgreeWithPointwiseEvaluationIncludingFailures) {
       "q + x",
       "2",
       "abs(x) + sign(y) + floor(x) + round(y)",
+      "1/0 + x",
+      "sqrt(-1) * x",
+      "-(x + y) * -y",
+      "2 - x",
+      "x - x^x",
+      "exp(x) / (y - 1)",
+      "atan2(1, x) + mod(7, y)",
+      "fact(3) * y",
   };
   for (const char* formula : formulas) expect_columns_match_points(formula, {"x", "y"}, {xs, ys});
 }

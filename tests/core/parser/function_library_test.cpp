@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/parser/evaluator.h"
+#include "core/parser/function_library.h"
 #include "core/parser/parser.h"
 
 namespace norva::core {
@@ -157,6 +158,24 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"Foo()", kParse, "Desteklenmeyen fonksiyon çağrısı: 'Foo'"},
         // Capital Turkish İ lower-cases to i + combining dot, so this is no known name.
         ErrorCase{"S\u0130N(1)", kParse, "Desteklenmeyen fonksiyon çağrısı: 'S\u0130N'"}));
+
+// The table itself: aliases are the same entry, and no entry answers to an empty name
+// (entries without an alias keep an empty second name).
+TEST(FunctionTable, AliasesShareTheirEntryAndEmptyNamesFindNothing) {
+  const std::pair<const char*, const char*> aliases[] = {
+      {"asin", "arcsin"},   {"acos", "arccos"},   {"atan", "arctan"},   {"acot", "arccot"},
+      {"asinh", "arcsinh"}, {"acosh", "arccosh"}, {"atanh", "arctanh"}, {"fact", "factorial"},
+      {"ncr", "comb"},      {"sign", "signum"}};
+  for (const auto& [name, alias] : aliases) {
+    ASSERT_NE(find_function(name), nullptr) << name;
+    EXPECT_EQ(find_function(name), find_function(alias)) << alias;
+  }
+  EXPECT_EQ(find_function(""), nullptr);
+  EXPECT_EQ(find_function("SIN"), nullptr);  // callers fold the case first
+  const Result<double> unnamed = evaluate_expr(call("", {number(1)}), VariableMap{});
+  ASSERT_FALSE(unnamed.ok());
+  EXPECT_EQ(unnamed.error().detail, "Desteklenmeyen fonksiyon çağrısı: ''");
+}
 
 }  // namespace
 }  // namespace norva::core

@@ -16,12 +16,44 @@ export interface ChartCanvasProps {
   height?: number | string;
   onPointerMove?: (x: number, y: number) => void;
   onPointerLeave?: () => void;
+  /** Pointer pressed on the canvas (the pointer is captured until it is released). */
+  onPointerDown?: (x: number, y: number) => void;
+  onPointerUp?: () => void;
+  /** Wheel over the canvas; the page does not scroll while it is handled. */
+  onWheel?: (x: number, y: number, deltaY: number) => void;
+  /** Called with the canvas size in CSS pixels whenever it changes. */
+  onResize?: (width: number, height: number) => void;
+  /** Extra class names, e.g. a grab cursor or a different height. */
+  className?: string;
 }
 
 /** A canvas drawn at device-pixel resolution and redrawn on resize. */
-export function ChartCanvas({ draw, ariaLabel, height, onPointerMove, onPointerLeave }: ChartCanvasProps) {
+export function ChartCanvas({ draw, ariaLabel, height, onPointerMove, onPointerLeave, onPointerDown, onPointerUp, onWheel, onResize, className }: ChartCanvasProps) {
   const canvasRef = useRef<HTMLCanvasElement>(null);
+  const wheelRef = useRef(onWheel);
+  wheelRef.current = onWheel;
+  const resizeRef = useRef(onResize);
+  resizeRef.current = onResize;
+  const hasWheel = onWheel !== undefined;
 
+  useEffect(() => {
+    const canvas = canvasRef.current;
+    if (!canvas || !hasWheel) return;
+    // A passive React wheel handler cannot stop the page from scrolling; a native one can.
+    const listener = (e: WheelEvent) => {
+      e.preventDefault();
+      const rect = canvas.getBoundingClientRect();
+      wheelRef.current?.(e.clientX - rect.left, e.clientY - rect.top, e.deltaY);
+    };
+    canvas.addEventListener("wheel", listener, { passive: false });
+    return () => canvas.removeEventListener("wheel", listener);
+  }, [hasWheel]);
+
+  const drawRef = useRef(draw);
+  drawRef.current = draw;
+  const paintRef = useRef<() => void>(() => undefined);
+
+  // One observer for the canvas's life; a new `draw` repaints once without re-observing.
   useEffect(() => {
     const canvas = canvasRef.current;
     if (!canvas) return;
@@ -36,18 +68,24 @@ export function ChartCanvas({ draw, ariaLabel, height, onPointerMove, onPointerL
       if (!ctx) return;
       ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
       ctx.clearRect(0, 0, rect.width, rect.height);
-      draw(ctx, { width: rect.width, height: rect.height, dpr });
+      drawRef.current(ctx, { width: rect.width, height: rect.height, dpr });
     };
-    paint();
-    const observer = new ResizeObserver(paint);
+    paintRef.current = paint;
+    const observer = new ResizeObserver(() => {
+      const rect = canvas.getBoundingClientRect();
+      resizeRef.current?.(rect.width, rect.height);
+      paint();
+    });
     observer.observe(canvas);
     return () => observer.disconnect();
-  }, [draw]);
+  }, []);
+
+  useEffect(() => paintRef.current(), [draw]);
 
   return (
     <canvas
       ref={canvasRef}
-      className="chart-canvas"
+      className={["chart-canvas", className ?? ""].filter(Boolean).join(" ")}
       role="img"
       aria-label={ariaLabel}
       style={height !== undefined ? { height } : undefined}
@@ -60,6 +98,17 @@ export function ChartCanvas({ draw, ariaLabel, height, onPointerMove, onPointerL
           : undefined
       }
       onPointerLeave={onPointerLeave}
+      onPointerDown={
+        onPointerDown
+          ? (e) => {
+              e.currentTarget.setPointerCapture(e.pointerId);
+              const rect = e.currentTarget.getBoundingClientRect();
+              onPointerDown(e.clientX - rect.left, e.clientY - rect.top);
+            }
+          : undefined
+      }
+      onPointerUp={onPointerUp}
+      onPointerCancel={onPointerUp}
     />
   );
 }

@@ -10,8 +10,10 @@ import { OdeSingleScreen } from "./ode/OdeSingleScreen";
 import { OdeSystemScreen } from "./ode/OdeSystemScreen";
 import { SystemSolverScreen } from "./system_solver/SystemSolverScreen";
 import { MultiTaylorScreen, TaylorScreen } from "./taylor/TaylorScreen";
+import { GrapherScreen } from "./grapher/GrapherScreen";
 import { HistoryScreen } from "./history/HistoryScreen";
-import { preparing } from "./preparing/PreparingScreen";
+import { PdeSingleScreen } from "./pde/PdeSingleScreen";
+import { PdeSystemScreen } from "./pde/PdeSystemScreen";
 import type { ScreenId } from "./screenIds";
 import { SettingsScreen } from "./settings/SettingsScreen";
 
@@ -34,7 +36,7 @@ const odeSingle = OdeSingleScreen;
 
 export const SCREENS: readonly ScreenEntry[] = [
   { id: "calculator", component: CalculatorScreen, nav: { category: "HESAPLAMA & TEMEL", label: "Hesap Makinesi", symbol: "🔢" } },
-  { id: "grapher", component: preparing("Grafik Çizici & Geometri", "📈", (s) => s.sharedGraphExpressions?.join(", ") || null), nav: { category: "HESAPLAMA & TEMEL", label: "Grafik Çizici & Geometri", symbol: "📈" } },
+  { id: "grapher", component: GrapherScreen, nav: { category: "HESAPLAMA & TEMEL", label: "Grafik Çizici & Geometri", symbol: "📈" } },
   { id: "combinatorics", component: CombinatoricsScreen, nav: { category: "HESAPLAMA & TEMEL", label: "Kombinatorik & Özel", symbol: "🎲" } },
   { id: "numerical", component: NumericalScreen, nav: { category: "NÜMERİK ANALİZ", label: "Denklem Kökü Bulucu", symbol: "🔍" } },
   { id: "system_solver", component: SystemSolverScreen, nav: { category: "NÜMERİK ANALİZ", label: "Denklem Sistemi Çözücü", symbol: "⚖️" } },
@@ -44,8 +46,8 @@ export const SCREENS: readonly ScreenEntry[] = [
   { id: "taylor_2d", component: MultiTaylorScreen, nav: { category: "LİNEER CEBİR & SERİLER", label: "Çok Değişkenli Taylor", symbol: "🌐" } },
   { id: "ode_single", component: odeSingle, nav: { category: "DİFERANSİYEL DENKLEMLER", label: "Diferansiyel Denklem (ODE)", symbol: "∫" } },
   { id: "ode_system", component: OdeSystemScreen, nav: { category: "DİFERANSİYEL DENKLEMLER", label: "Diferansiyel Sistem (ODE System)", symbol: "∬" } },
-  { id: "pde_single", component: preparing("Kısmi Diferansiyel (PDE)", "🌊"), nav: { category: "DİFERANSİYEL DENKLEMLER", label: "Kısmi Diferansiyel (PDE)", symbol: "🌊" } },
-  { id: "pde_system", component: preparing("Kısmi Sistem (PDE System)", "🌀"), nav: { category: "DİFERANSİYEL DENKLEMLER", label: "Kısmi Sistem (PDE System)", symbol: "🌀" } },
+  { id: "pde_single", component: PdeSingleScreen, nav: { category: "DİFERANSİYEL DENKLEMLER", label: "Kısmi Diferansiyel (PDE)", symbol: "🌊" } },
+  { id: "pde_system", component: PdeSystemScreen, nav: { category: "DİFERANSİYEL DENKLEMLER", label: "Kısmi Sistem (PDE System)", symbol: "🌀" } },
   { id: "differential", component: odeSingle, highlights: "ode_single" },
   { id: "history", component: HistoryScreen },
   { id: "settings", component: SettingsScreen },

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import {
-  BusyBar,
+  ProgressBar,
   Button,
   Field,
   FormGrid,
@@ -138,7 +138,7 @@ function Counting({ busy, run }: TabProps) {
             <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Hesaplanıyor...">Hesapla</Button>
           </Toolbar>
         </form>
-        <BusyBar active={busy} />
+        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
       </Panel>
       {result ? (
         <Panel title="Sonuç">
@@ -192,7 +192,7 @@ function Strings({ busy, run }: TabProps) {
             <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Üretiliyor...">Üret</Button>
           </Toolbar>
         </form>
-        <BusyBar active={busy} />
+        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
       </Panel>
       {result ? (
         <Panel title="Dizilimler" tag={`Sayfa ${page + 1} / ${Math.max(1, result.total_pages)}`}>
@@ -252,7 +252,7 @@ function Polar({ busy, run }: TabProps) {
             <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Hesaplanıyor...">Dönüştür</Button>
           </Toolbar>
         </form>
-        <BusyBar active={busy} />
+        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
       </Panel>
       {result ? (
         <Panel title="Sonuç">
@@ -342,7 +342,7 @@ function Special({ busy, run }: TabProps) {
             <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Hesaplanıyor...">Hesapla</Button>
           </Toolbar>
         </form>
-        <BusyBar active={busy} />
+        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
       </Panel>
       {result ? (
         <Panel title="Sonuç">

@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
 import {
-  BusyBar,
+  ProgressBar,
   Button,
   DataTable,
   Field,
@@ -263,7 +263,7 @@ export function DerivativeScreen() {
             </Toolbar>
           </form>
         )}
-        <BusyBar active={busy} />
+        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
       </Panel>
 
       <div className="result-column">

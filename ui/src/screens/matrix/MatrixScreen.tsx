@@ -1,6 +1,6 @@
 import { useState, type ReactNode } from "react";
 import {
-  BusyBar,
+  ProgressBar,
   Button,
   Field,
   FormGrid,
@@ -246,7 +246,7 @@ export function MatrixScreen() {
               Ax = b Çöz
             </Button>
           </Toolbar>
-          <BusyBar active={busy} />
+          {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
         </Panel>
       </div>
       <div className="result-column">

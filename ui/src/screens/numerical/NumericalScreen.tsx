@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
 import {
-  BusyBar,
+  ProgressBar,
   Button,
   DataTable,
   Field,
@@ -139,7 +139,7 @@ function Roots({ form, setForm }: { form: RootForm; setForm: (f: (old: RootForm)
             <Button type="submit" variant="primary" icon="search" busy={busy} busyLabel="Aranıyor...">Kök Bul</Button>
           </Toolbar>
         </form>
-        <BusyBar active={busy} />
+        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
       </Panel>
       {result ? (
         <Panel title="Sonuç">
@@ -220,7 +220,7 @@ function Integral() {
             <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Hesaplanıyor...">İntegrali Hesapla</Button>
           </Toolbar>
         </form>
-        <BusyBar active={busy} />
+        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
       </Panel>
       {result ? (
         <Panel title="Sonuç">

@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
 import {
-  BusyBar,
+  ProgressBar,
   Button,
   DataTable,
   Field,
@@ -129,7 +129,7 @@ export function OdeSystemScreen() {
             </Button>
           </Toolbar>
         </form>
-        <BusyBar active={busy} />
+        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
       </Panel>
       {result ? (
         <div className="result-column">

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import {
-  BusyBar,
+  ProgressBar,
   Button,
   DataTable,
   Field,
@@ -118,7 +118,7 @@ export function SystemSolverScreen() {
             </Button>
           </Toolbar>
         </form>
-        <BusyBar active={busy} />
+        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
       </Panel>
       {result ? (
         <div className="result-column">

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import {
-  BusyBar,
+  ProgressBar,
   Button,
   DataTable,
   Field,
@@ -155,7 +155,7 @@ function SingleTaylor() {
             </Button>
           </Toolbar>
         </form>
-        <BusyBar active={busy} />
+        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
       </Panel>
       {result ? (
         <div className="result-column">
@@ -283,7 +283,7 @@ function MultiTaylor() {
             </Button>
           </Toolbar>
         </form>
-        <BusyBar active={busy} />
+        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
       </Panel>
       {result ? (
         <div className="result-column">

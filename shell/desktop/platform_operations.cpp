@@ -1,0 +1,116 @@
+#include "shell/desktop/platform_operations.h"
+
+#include "shell/desktop/opener.h"
+#include "shell/desktop/updater/updater.h"
+#include "shell/desktop/window_host.h"
+
+namespace norva::desktop {
+
+namespace {
+
+void answer_status(const PlatformCall& call, const core::Status& status) {
+  if (status) {
+    call.answer(true, nullptr);
+  } else {
+    call.answer(false, status.error().display());
+  }
+}
+
+// A text argument; an absent or non-text one reads as empty (and is then refused).
+std::string text_argument(const nlohmann::json& args, const char* name) {
+  if (!args.is_object()) return {};
+  const auto it = args.find(name);
+  return it != args.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+nlohmann::json event_json(const UpdateEvent& event) {
+  switch (event.kind) {
+    case UpdateEvent::Kind::Started:
+      return {{"event", "Started"},
+              {"data",
+               {{"content_length", event.content_length ? nlohmann::json(*event.content_length)
+                                                        : nlohmann::json(nullptr)}}}};
+    case UpdateEvent::Kind::Progress:
+      return {{"event", "Progress"}, {"data", {{"chunk_length", event.chunk_length}}}};
+    case UpdateEvent::Kind::Finished:
+      break;
+  }
+  return {{"event", "Finished"}};
+}
+
+}  // namespace
+
+BackgroundTasks::~BackgroundTasks() {
+  std::vector<std::thread> threads;
+  {
+    std::lock_guard lock(mutex_);
+    threads.swap(threads_);
+  }
+  for (auto& thread : threads) thread.join();
+}
+
+void BackgroundTasks::run(std::function<void()> task) {
+  std::lock_guard lock(mutex_);
+  threads_.emplace_back(std::move(task));
+}
+
+void register_platform_operations(BridgeRouter& router, PlatformServices services) {
+  WindowHost& window = services.window;
+  router.add_platform_operation("window_minimize", [&window](PlatformCall call) {
+    window.minimize();
+    call.answer(true, nullptr);
+  });
+  router.add_platform_operation("window_toggle_maximize", [&window](PlatformCall call) {
+    call.answer(true, window.toggle_maximize());
+  });
+  router.add_platform_operation("window_is_maximized", [&window](PlatformCall call) {
+    call.answer(true, window.is_maximized());
+  });
+  router.add_platform_operation("window_close", [&window](PlatformCall call) {
+    call.answer(true, nullptr);
+    window.close();
+  });
+  router.add_platform_operation("window_start_drag", [&window](PlatformCall call) {
+    window.start_drag();
+    call.answer(true, nullptr);
+  });
+
+  const std::string opener = services.opener_program;
+  router.add_platform_operation("opener_open_url", [opener](PlatformCall call) {
+    answer_status(call, open_url(text_argument(call.args, "url"), opener));
+  });
+  router.add_platform_operation("opener_open_path", [opener](PlatformCall call) {
+    answer_status(call, open_folder(text_argument(call.args, "path"), opener));
+  });
+
+  Updater& updater = services.updater;
+  BackgroundTasks& background = services.background;
+  router.add_platform_operation("updater_check", [&updater, &background](PlatformCall call) {
+    background.run([&updater, call = std::move(call)] {
+      auto checked = updater.check();
+      if (!checked) return call.answer(false, checked.error().display());
+      call.answer(true, {{"available", checked->available},
+                         {"current_version", checked->current_version},
+                         {"version", checked->version},
+                         {"notes", checked->notes},
+                         {"pub_date", checked->pub_date}});
+    });
+  });
+  router.add_platform_operation(
+      "updater_download_and_install", [&updater, &background](PlatformCall call) {
+        background.run([&updater, call = std::move(call)] {
+          answer_status(call, updater.download_and_install([&call](const UpdateEvent& event) {
+            call.emit(event_json(event));
+          }));
+        });
+      });
+
+  router.add_platform_operation("process_restart",
+                                [restart = services.request_restart](PlatformCall) { restart(); });
+  router.add_platform_operation("process_exit", [exit = services.request_exit](PlatformCall call) {
+    const auto code = call.args.is_object() ? call.args.find("code") : call.args.end();
+    exit(code != call.args.end() && code->is_number_integer() ? code->get<int>() : 0);
+  });
+}
+
+}  // namespace norva::desktop

@@ -1,0 +1,18 @@
+// The update endpoint and key are build settings (NORVA_UPDATE_ENDPOINT, NORVA_UPDATE_PUBKEY).
+#include "app/app_info.h"
+#include "shell/desktop/app_identity.h"
+#include "shell/desktop/updater/updater.h"
+
+namespace norva::desktop {
+
+UpdaterConfig builtin_updater_config(const std::filesystem::path& executable) {
+  UpdaterConfig config;
+  config.endpoint = NORVA_UPDATE_ENDPOINT;
+  config.public_key_base64 = NORVA_UPDATE_PUBKEY;
+  config.current_version = kPackageVersion;
+  config.platform = std::string(app::kBuildOs) + "-" + app::kBuildArch;
+  config.executable = executable;
+  return config;
+}
+
+}  // namespace norva::desktop

@@ -1,0 +1,148 @@
+import { useState } from "react";
+import { Button, EmptyState, Field, FormGrid, NumberInput, Panel, ProgressBar, Screen, Select, TextInput, Toolbar } from "../../components";
+import { invoke } from "../../lib/invoke";
+import { useAppStore } from "../../store/appStore";
+import {
+  BOUNDARY_TYPES,
+  buildSingleRequest,
+  coefficientLabel,
+  fromSingle,
+  SINGLE_DEFAULTS,
+  SINGLE_METHODS,
+  SINGLE_TEMPLATES,
+  singleReportInput,
+  type BoundaryType,
+  type HeatResponse,
+  type PdeSolution,
+  type ReportInput,
+  type SingleForm,
+  type SingleMethod,
+  type WaveResponse,
+} from "./pdeForm";
+import { PdeResultView } from "./PdeResultView";
+import { useBusyRunner } from "./useBusyRunner";
+
+interface Solved {
+  solution: PdeSolution;
+  report: ReportInput;
+}
+
+export function PdeSingleScreen() {
+  const addToast = useAppStore((s) => s.addToast);
+  const notifyFailure = useAppStore((s) => s.notifyFailure);
+  const [form, setForm] = useState<SingleForm>(SINGLE_DEFAULTS);
+  const [solved, setSolved] = useState<Solved | null>(null);
+
+  const { busy, run } = useBusyRunner(async (input: SingleForm) => {
+    const built = buildSingleRequest(input);
+    if (!built.ok) {
+      addToast("error", built.stop.title, built.stop.message);
+      return;
+    }
+    const request = built.req;
+    // Show the grid sizes that were actually sent.
+    setForm((f) => ({ ...f, nx: String(request.req.nx), nt: String(request.req.nt) }));
+    try {
+      const answer = await invoke<HeatResponse | WaveResponse>(request.command, { req: request.req });
+      const solution = fromSingle(answer);
+      setSolved({ solution, report: singleReportInput(request) });
+      addToast("success", "PDE Çözüldü", solution.summary);
+    } catch (error) {
+      notifyFailure("PDE Çözüm Hatası", error);
+    }
+  }, SINGLE_DEFAULTS);
+
+  const set = <K extends keyof SingleForm>(key: K) => (value: SingleForm[K]) => setForm((f) => ({ ...f, [key]: value }));
+  const text = (key: keyof SingleForm) => (e: { target: { value: string } }) => set(key)(e.target.value as never);
+  const isWave = form.method === "wave";
+
+  return (
+    <Screen
+      title="Kısmi Diferansiyel Denklem (PDE)"
+      subtitle="1B ısı (∂u/∂t = α·∂²u/∂x²), taşınım (∂u/∂t + a·∂u/∂x = 0) ve dalga (∂²u/∂t² = c²·∂²u/∂x²) denklemleri"
+      layout="stack"
+    >
+      <Panel title="Parametreler">
+        <Toolbar label="Şablonlar">
+          <span className="toolbar__caption">Şablonlar:</span>
+          {SINGLE_TEMPLATES.map((t) => (
+            <Button
+              key={t.label}
+              variant="ghost"
+              disabled={busy}
+              onClick={() => {
+                setForm(t.form);
+                void run(t.form);
+              }}
+            >
+              {t.label}
+            </Button>
+          ))}
+        </Toolbar>
+        <form
+          className="lab-form"
+          onSubmit={(e) => {
+            e.preventDefault();
+            void run(form);
+          }}
+        >
+          <FormGrid columns={2}>
+            <Field label="Yöntem" wide>
+              {(id) => <Select id={id} options={SINGLE_METHODS} value={form.method} onChange={(e) => set("method")(e.target.value as SingleMethod)} />}
+            </Field>
+            <Field label="Başlangıç profili u(x,0)" hint="Örn: sin(pi*x)" wide>
+              {(id) => <TextInput id={id} mono value={form.profile} onChange={text("profile")} />}
+            </Field>
+            {isWave ? (
+              <Field label="Başlangıç hızı u_t(x,0)" hint="Örn: 0" wide>
+                {(id) => <TextInput id={id} mono value={form.velocity} onChange={text("velocity")} />}
+              </Field>
+            ) : null}
+            <Field label={coefficientLabel(form.method)} hint="Varsayılan: 1">
+              {(id) => <NumberInput id={id} step="any" value={form.coefficient} onChange={text("coefficient")} />}
+            </Field>
+            <Field label="Uzunluk L" hint="Çubuk [0, L]">
+              {(id) => <NumberInput id={id} step="any" value={form.length} onChange={text("length")} />}
+            </Field>
+            <Field label="Son zaman T" hint="Varsayılan: 0.2">
+              {(id) => <NumberInput id={id} step="any" value={form.tMax} onChange={text("tMax")} />}
+            </Field>
+            <Field label="Sınır koşulu">
+              {(id) => <Select id={id} options={BOUNDARY_TYPES} value={form.boundary} onChange={(e) => set("boundary")(e.target.value as BoundaryType)} />}
+            </Field>
+            <Field label="Nx (uzamsal nokta)" hint="10 … 250">
+              {(id) => <NumberInput id={id} step={1} value={form.nx} onChange={text("nx")} />}
+            </Field>
+            <Field label="Nt (zaman adımı)" hint="20 … 20000">
+              {(id) => <NumberInput id={id} step={1} value={form.nt} onChange={text("nt")} />}
+            </Field>
+            <Field label="Sol sınır u(0,t)" hint="Dirichlet için">
+              {(id) => <NumberInput id={id} step="any" value={form.bcLeft} onChange={text("bcLeft")} />}
+            </Field>
+            <Field label="Sağ sınır u(L,t)" hint="Dirichlet için">
+              {(id) => <NumberInput id={id} step="any" value={form.bcRight} onChange={text("bcRight")} />}
+            </Field>
+          </FormGrid>
+          <Toolbar label="İşlemler">
+            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Çözülüyor...">
+              PDE Çöz
+            </Button>
+          </Toolbar>
+        </form>
+        {busy ? (
+          <div className="busy-status" aria-live="polite">
+            <span>Sayısal çözüm hesaplanıyor...</span>
+            <ProgressBar label="PDE çözümü sürüyor" />
+          </div>
+        ) : null}
+      </Panel>
+      {solved ? (
+        <PdeResultView solution={solved.solution} report={solved.report} titlePrefix="PDE" startAt="first" />
+      ) : (
+        <Panel ariaLabel="Çözüm">
+          <EmptyState symbol="🌊" title="Henüz çözüm yok" description="Parametreleri girip PDE Çöz'e basın." />
+        </Panel>
+      )}
+    </Screen>
+  );
+}
