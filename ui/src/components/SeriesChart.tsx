@@ -1,10 +1,10 @@
 import { useCallback, useMemo, useRef, useState } from "react";
 import { ChartCanvas, chartTheme, type ChartSize } from "./ChartCanvas";
 import { IconButton } from "./Button";
+import { saveCanvasPng } from "../lib/savePng";
 import {
   HORIZONTAL_GRID_LINES,
   VERTICAL_GRID_LINES,
-  chartFileName,
   dataRanges,
   gridLabel,
   gridValues,
@@ -229,11 +229,7 @@ export function SeriesChart({ series, title, xRange, yRange, asymptotes = [], ma
 
   const savePng = () => {
     const canvas = hostRef.current?.querySelector("canvas");
-    if (!canvas) return;
-    const link = document.createElement("a");
-    link.download = chartFileName(title);
-    link.href = canvas.toDataURL("image/png");
-    link.click();
+    if (canvas) void saveCanvasPng(canvas, title).catch(() => undefined);
   };
 
   return (

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { atLeastOneUnit, chartFileName, dataRanges, gridLabel, gridValues, inspectAt, readoutLines } from "./seriesChartLogic";
+import { atLeastOneUnit, dataRanges, gridLabel, gridValues, inspectAt, readoutLines } from "./seriesChartLogic";
 
 describe("ranges", () => {
   it("takes x as the data's extent and widens y by max(0.15 × span, 0.5)", () => {
@@ -64,13 +64,4 @@ describe("inspect mode", () => {
     expect(readoutLines(0, 0, { index: 2, x: 0, y: 0, slope: 1e-6 })[2]).toBe("Normal Eğim = ∞");
     expect(readoutLines(0.5, -1, null)).toEqual(["X: 0.5000 | Y: -1.0000"]);
   });
-});
-
-it.each([
-  ["x₀ = 1 Noktasında Teğet & Normal", "x____1_Noktas_nda_Te_et___Normal.png"],
-  ["Faz-Portresi_2", "Faz-Portresi_2.png"],
-  ["", "grafik.png"],
-  [undefined, "grafik.png"],
-])("saves %j as %s", (title, name) => {
-  expect(chartFileName(title)).toBe(name);
 });

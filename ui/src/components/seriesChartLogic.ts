@@ -98,12 +98,6 @@ export function readoutLines(x: number, y: number, inspection: Inspection | null
   return lines;
 }
 
-/** The PNG file name: the title with every character outside A–Z, a–z, 0–9, _ and - made _. */
-export function chartFileName(title: string | undefined): string {
-  const base = title && title.length > 0 ? title.replace(/[^A-Za-z0-9_-]/g, "_") : "grafik";
-  return `${base}.png`;
-}
-
 /** Maps data coordinates to CSS pixels inside the plot area, and back. */
 export function plotMapping(width: number, height: number, x: Range, y: Range) {
   const left = CHART_MARGIN.left;

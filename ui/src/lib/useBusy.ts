@@ -1,4 +1,5 @@
-import { useCallback, useRef, useState } from "react";
+import { useState } from "react";
+import { singleFlight } from "./singleFlight";
 
 /**
  * A per-screen busy flag: `run` starts a task only while none is running, so a second click
@@ -6,22 +7,6 @@ import { useCallback, useRef, useState } from "react";
  */
 export function useBusy() {
   const [busy, setBusy] = useState(false);
-  const running = useRef(false);
-  const run = useCallback(async (task: () => Promise<void>) => {
-    if (running.current) return;
-    running.current = true;
-    setBusy(true);
-    try {
-      await task();
-    } finally {
-      running.current = false;
-      setBusy(false);
-    }
-  }, []);
+  const [run] = useState(() => singleFlight<() => Promise<void>>((task) => task(), setBusy));
   return { busy, run };
-}
-
-/** A number typed in a form field; NaN for blank or malformed text. */
-export function numberOf(text: string): number {
-  return text.trim() === "" ? NaN : Number(text.replace(",", "."));
 }

@@ -106,7 +106,7 @@ export function CombinatoricsScreen() {
 
 interface TabProps {
   busy: boolean;
-  run: (task: () => Promise<void>) => Promise<void>;
+  run: (task: () => Promise<void>) => Promise<boolean>;
 }
 
 function Counting({ busy, run }: TabProps) {

@@ -1,5 +1,5 @@
 import { useEffect, useRef, useState } from "react";
-import { singleFlight } from "./singleFlight";
+import { singleFlight } from "../../lib/singleFlight";
 
 /**
  * The busy flag of a form that sends one request at a time: `run` refuses to start while a
