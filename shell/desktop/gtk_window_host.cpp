@@ -44,7 +44,10 @@ void serve_asset(WebKitURISchemeRequest* request, gpointer) {
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, size);
   webkit_uri_scheme_response_set_status(response, 200, "OK");
-  webkit_uri_scheme_response_set_content_type(response, std::string(asset->mime_type).c_str());
+  // WebKit compares the bare MIME type: with parameters attached ("; charset=utf-8") a
+  // stylesheet counts as a non-CSS type and is refused in strict mode.
+  const std::string_view mime = asset->mime_type.substr(0, asset->mime_type.find(';'));
+  webkit_uri_scheme_response_set_content_type(response, std::string(mime).c_str());
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   soup_message_headers_append(headers, "Content-Security-Policy",
                               std::string(content_security_policy()).c_str());
