@@ -44,8 +44,12 @@ void serve_asset(WebKitURISchemeRequest* request, gpointer) {
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, size);
   webkit_uri_scheme_response_set_status(response, 200, "OK");
-  webkit_uri_scheme_response_set_content_type(response, std::string(asset->mime_type).c_str());
+  const std::string mime_type(asset->mime_type);
+  webkit_uri_scheme_response_set_content_type(response, mime_type.c_str());
+  // Once the response carries headers of its own, WebKit reads the type from them: without a
+  // Content-Type there, a stylesheet counts as a non-CSS type and is refused in strict mode.
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(headers, "Content-Type", mime_type.c_str());
   soup_message_headers_append(headers, "Content-Security-Policy",
                               std::string(content_security_policy()).c_str());
   soup_message_headers_append(headers, "X-Content-Type-Options", "nosniff");

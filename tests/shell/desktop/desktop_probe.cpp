@@ -32,7 +32,11 @@ try { eval("1"); } catch (e) { evalBlocked = true; }
 const inline = document.createElement("script");
 inline.textContent = "window.__inlineRan = true;";
 document.head.appendChild(inline);
-return { evalBlocked, inlineRan: window.__inlineRan === true,
+// Every linked stylesheet was accepted (WebKit refuses one served with a MIME type it does
+// not recognise as CSS).
+const links = document.querySelectorAll('link[rel="stylesheet"]').length;
+const sheetsApplied = links > 0 && document.styleSheets.length === links;
+return { evalBlocked, inlineRan: window.__inlineRan === true, sheetsApplied,
          href: location.href, platform: bridge.platform, result, rejected, maximized, opener,
          replaceable: (() => { try { window.__NORVA__ = null; } catch (e) {} 
                                return window.__NORVA__ !== bridge; })() };

@@ -71,6 +71,7 @@ TEST_F(WindowTest, InterfaceLoadsAndTheBridgeReachesCommandsAndPlatformOperation
   // The security policy holds: no evaluated and no inline script.
   EXPECT_EQ(report["evalBlocked"], true);
   EXPECT_EQ(report["inlineRan"], false);
+  EXPECT_EQ(report["sheetsApplied"], true);
   // The call went through the envelope: it was recorded in the history.
   EXPECT_NE(log_text().find("Hesaplama yapıldı [ID: 1]: 2+3*4"), std::string::npos);
 }
