@@ -213,6 +213,14 @@ describe("combinatorics", () => {
     await button("Üret").click();
     await toast("success", "Dizilimler Üretildi").waitFor();
     expect(await page.locator(".string-grid li").count()).toBe(64);
+    expect(requestsOf("generate_string_combinations").at(-1)!.body.req).toEqual({ alphabet: "ABCD", prefix: "", length: 3, page: 0, page_size: 120 });
+    await page.getByRole("main").getByLabel("Uzunluk").fill("4");
+    await button("Üret").click();
+    await page.getByText("Sayfa 1 / 3", { exact: true }).waitFor();
+    await button("Sonraki →").click();
+    await page.getByText("Sayfa 2 / 3", { exact: true }).waitFor();
+    expect((requestsOf("generate_string_combinations").at(-1)!.body.req as { page: number }).page).toBe(2);
+    expect(await page.locator(".string-grid li").first().textContent()).toBe("BDCA");
 
     await button("Polar Vektör").click();
     await button("Dönüştür").click();

@@ -178,7 +178,8 @@ function Strings({ busy, run }: TabProps) {
         notifyFailure("Dizilim Üretme Hatası", error);
       }
     });
-  const page = result?.current_page ?? 0;
+  // Pages count from 1; the first request asks for page 0, which the engine takes as 1.
+  const page = result?.current_page ?? 1;
   return (
     <div className="split-row">
       <Panel title="Dizilim Üretici">
@@ -195,7 +196,7 @@ function Strings({ busy, run }: TabProps) {
         {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
       </Panel>
       {result ? (
-        <Panel title="Dizilimler" tag={`Sayfa ${page + 1} / ${Math.max(1, result.total_pages)}`}>
+        <Panel title="Dizilimler" tag={`Sayfa ${page} / ${Math.max(1, result.total_pages)}`}>
           <ResultCard title="Toplam" summary={result.summary} tone="success">
             <ul className="string-grid mono" aria-label="Dizilimler">
               {result.items.map((item, i) => (
@@ -204,9 +205,9 @@ function Strings({ busy, run }: TabProps) {
             </ul>
           </ResultCard>
           <Toolbar label="Sayfalar" align="between">
-            <Button disabled={busy || page <= 0} onClick={() => void generate(page - 1)}>← Önceki</Button>
-            <span className="mono">{page + 1} / {Math.max(1, result.total_pages)}</span>
-            <Button disabled={busy || page + 1 >= result.total_pages} onClick={() => void generate(page + 1)}>Sonraki →</Button>
+            <Button disabled={busy || page <= 1} onClick={() => void generate(page - 1)}>← Önceki</Button>
+            <span className="mono">{page} / {Math.max(1, result.total_pages)}</span>
+            <Button disabled={busy || page >= result.total_pages} onClick={() => void generate(page + 1)}>Sonraki →</Button>
           </Toolbar>
         </Panel>
       ) : null}
