@@ -83,6 +83,7 @@ interface Plot {
   marker: { x: number; y: number };
   /** The curve's own range, so that steep tangent and normal lines do not flatten it. */
   yRange: { min: number; max: number };
+  asymptotes: number[];
 }
 
 type Mode = "single" | "partial";
@@ -155,7 +156,7 @@ export function DerivativeScreen() {
         const lo = curve.length ? Math.min(...curve) : result.y0 - 1;
         const hi = curve.length ? Math.max(...curve) : result.y0 + 1;
         const pad = Math.max(0.15 * (hi - lo), 0.5);
-        setPlot({ title: tangentTitle(req.x0), series, marker: { x: req.x0, y: result.y0 }, yRange: { min: lo - pad, max: hi + pad } });
+        setPlot({ title: tangentTitle(req.x0), series, marker: { x: req.x0, y: result.y0 }, yRange: { min: lo - pad, max: hi + pad }, asymptotes: graph.curves[0]?.asymptotes ?? [] });
       } catch {
         setPlot(null);
       }
@@ -289,7 +290,7 @@ export function DerivativeScreen() {
                 rows={singleResult.orders_table}
               />
             </ResultCard>
-            {plot ? <SeriesChart title={plot.title} series={plot.series} markers={[{ ...plot.marker, label: "x₀", color: 3 }]} yRange={plot.yRange} inspect /> : null}
+            {plot ? <SeriesChart title={plot.title} series={plot.series} markers={[{ ...plot.marker, label: "x₀", color: 3 }]} yRange={plot.yRange} asymptotes={plot.asymptotes} inspect /> : null}
           </Panel>
         ) : null}
         {mode === "partial" && partialResult ? (
