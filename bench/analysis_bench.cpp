@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 
 #include "app/json/matrix_records.h"
+#include "bench/bench_report.h"
 #include "core/linalg/decompositions.h"
 #include "core/linalg/equation_system.h"
 #include "core/linalg/matrix_operation.h"
@@ -120,41 +120,12 @@ void BM_NewtonSystem6(benchmark::State& state) {
 }
 BENCHMARK(BM_NewtonSystem6)->Unit(benchmark::kMicrosecond);
 
-// Console output plus the decode/parse ratio (CPU time).
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      // With repetitions, the mean stands for the benchmark.
-      const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
-      if (run.run_type == Run::RT_Iteration || mean) {
-        cpu_[run.run_name.str()] = run.GetAdjustedCPUTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void PrintRatio() const {
-    const auto parse = cpu_.find("BM_ParseMatrixRequest500");
-    const auto decode = cpu_.find("BM_DecodeMatrixRequest500");
-    if (parse == cpu_.end() || decode == cpu_.end() || parse->second <= 0.0) return;
-    std::printf("ratio BM_DecodeMatrixRequest500 / BM_ParseMatrixRequest500 = %.3f\n",
-                decode->second / parse->second);
-  }
-
- private:
-  std::map<std::string, double> cpu_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio();
-  benchmark::Shutdown();
-  return 0;
+  return norva::bench::run_and_print_ratios(
+      argc, argv, [](const norva::bench::CpuTimeReporter& reporter) {
+        norva::bench::print_ratio(reporter, "BM_DecodeMatrixRequest500",
+                                  "BM_ParseMatrixRequest500");
+      });
 }

@@ -10,10 +10,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/bench_report.h"
 #include "core/parser/compiled_expression.h"
 #include "core/parser/parser.h"
 
@@ -121,58 +121,26 @@ BENCHMARK(BM_Norva)->DenseRange(0, 5);
 BENCHMARK(BM_MuParser)->DenseRange(0, 5);
 BENCHMARK(BM_Native)->DenseRange(0, 5);
 
-// Console output as usual, plus the CPU-time ratio of BM_Norva over BM_MuParser per formula
-// (CPU time, as wall time suffers more from other load on the machine).
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      Sample& sample = samples_[run.benchmark_name()];
-      sample.total += run.GetAdjustedCPUTime();
-      ++sample.count;
-    }
-    ConsoleReporter::ReportRuns(runs);
+// Per formula, the CPU-time ratio of BM_Norva over BM_MuParser, then their geometric mean.
+void print_ratios(const norva::bench::CpuTimeReporter& reporter) {
+  double log_sum = 0.0;
+  int formulas = 0;
+  for (int i = 0; i < static_cast<int>(kFormulas.size()); ++i) {
+    const double ratio =
+        norva::bench::print_ratio(reporter, "BM_Norva/" + std::to_string(i),
+                                  "BM_MuParser/" + std::to_string(i), 3, kFormulas[i].ours);
+    if (ratio <= 0.0) continue;
+    log_sum += std::log(ratio);
+    ++formulas;
   }
-
-  void PrintRatios() const {
-    double log_sum = 0.0;
-    int formulas = 0;
-    for (int i = 0; i < static_cast<int>(kFormulas.size()); ++i) {
-      const double ours = mean("BM_Norva/" + std::to_string(i));
-      const double theirs = mean("BM_MuParser/" + std::to_string(i));
-      if (ours <= 0.0 || theirs <= 0.0) continue;
-      std::printf("ratio BM_Norva/%d / BM_MuParser/%d = %.3f   (%s)\n", i, i, ours / theirs,
-                  kFormulas[i].ours);
-      log_sum += std::log(ours / theirs);
-      ++formulas;
-    }
-    if (formulas > 0) {
-      std::printf("geometric mean of BM_Norva / BM_MuParser over %d formulas = %.3f\n", formulas,
-                  std::exp(log_sum / formulas));
-    }
+  if (formulas > 0) {
+    std::printf("geometric mean of BM_Norva / BM_MuParser over %d formulas = %.3f\n", formulas,
+                std::exp(log_sum / formulas));
   }
-
- private:
-  struct Sample {
-    double total = 0.0;
-    int count = 0;
-  };
-  double mean(const std::string& name) const {
-    const auto found = samples_.find(name);
-    return found == samples_.end() ? 0.0 : found->second.total / found->second.count;
-  }
-  std::map<std::string, Sample> samples_;
-};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
-  benchmark::Shutdown();
-  return 0;
+  return norva::bench::run_and_print_ratios(argc, argv, print_ratios);
 }

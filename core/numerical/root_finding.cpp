@@ -35,6 +35,10 @@ std::string converged_summary(std::string_view name, std::uint64_t n, double x, 
                      format_exponent_fixed(std::abs(fx), 2));
 }
 
+std::string unconverged_summary(std::string_view name, std::uint64_t limit, double x) {
+  return fmt::format("{} {} adımda tam yakınsamadı. Yaklaşık kök x = {}", name, limit, fixed(x, 8));
+}
+
 RootFinderResponse single_root(double x, double fx, bool converged, std::uint64_t n,
                                std::uint64_t limit, std::vector<RootStep> steps,
                                std::string summary) {
@@ -69,10 +73,8 @@ Result<RootFinderResponse> newton(const UnivariateFunction& f, double a, const S
   }
   Result<double> f_root = f(x);
   if (!f_root) return std::move(f_root).error();
-  std::string summary =
-      converged ? converged_summary("Newton-Raphson", n, x, *f_root)
-                : fmt::format("Newton-Raphson {} adımda tam yakınsamadı. Yaklaşık kök x = {}",
-                              s.limit, fixed(x, 8));
+  std::string summary = converged ? converged_summary("Newton-Raphson", n, x, *f_root)
+                                  : unconverged_summary("Newton-Raphson", s.limit, x);
   return single_root(x, *f_root, converged, n, s.limit, std::move(steps), std::move(summary));
 }
 
@@ -111,10 +113,8 @@ Result<RootFinderResponse> secant(const UnivariateFunction& f, double a, std::op
       break;
     }
   }
-  std::string summary = converged
-                            ? converged_summary("Secant", n, x2, f2)
-                            : fmt::format("Secant {} adımda tam yakınsamadı. Yaklaşık kök x = {}",
-                                          s.limit, fixed(x2, 8));
+  std::string summary = converged ? converged_summary("Secant", n, x2, f2)
+                                  : unconverged_summary("Secant", s.limit, x2);
   return single_root(x2, f2, converged, n, s.limit, std::move(steps), std::move(summary));
 }
 
@@ -225,10 +225,8 @@ Result<RootFinderResponse> regula_falsi(const UnivariateFunction& f, double a,
     }
     c_prev = c;
   }
-  std::string summary =
-      converged ? converged_summary("Regula Falsi", n, c, fc)
-                : fmt::format("Regula Falsi {} adımda tam yakınsamadı. Yaklaşık kök x = {}",
-                              s.limit, fixed(c, 8));
+  std::string summary = converged ? converged_summary("Regula Falsi", n, c, fc)
+                                  : unconverged_summary("Regula Falsi", s.limit, c);
   return single_root(c, fc, converged, n, s.limit, std::move(steps), std::move(summary));
 }
 

@@ -13,15 +13,6 @@ using nlohmann::json;
 class AnalysisCommands : public norva::testing::AppFixture {
  protected:
   CommandReply call(const char* command, const json& args) { return table.invoke(command, args); }
-
-  void expect_last_history(const char* category, const std::string& input,
-                           const std::string& summary) {
-    const auto history = state.history_snapshot();
-    ASSERT_FALSE(history.empty());
-    EXPECT_EQ(history.back().category, category);
-    EXPECT_EQ(history.back().input, input);
-    EXPECT_EQ(history.back().summary, summary);
-  }
 };
 
 json matrix(std::size_t rows, std::size_t cols, json data) {

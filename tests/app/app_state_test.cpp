@@ -1,8 +1,6 @@
 // AppState on a throw-away data folder: the data-folder rule, first start, settings repair,
 // history loading, the record cap and numbering, the log format and rotation, and the
 // failure texts of a settings write.
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <map>
 #include <regex>
@@ -14,6 +12,7 @@
 #include "app/app_state.h"
 #include "app/history_store.h"
 #include "test_support.h"
+#include "tests/support/file_size_limit.h"
 
 namespace norva::app {
 namespace {
@@ -295,18 +294,10 @@ TEST(AppSettings, AFailedWriteReportsTheWriteTextAndLeavesTheOldFile) {
   TempFolder temp;
   AppState state(temp.path());
   // A file-size limit of a few bytes makes the write itself fail, as a full disk would.
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  struct sigaction previous {};
-  sigaction(SIGXFSZ, &ignore, &previous);
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit tiny = saved;
-  tiny.rlim_cur = 16;
-  setrlimit(RLIMIT_FSIZE, &tiny);
-  const auto stored = state.update_config(AppConfig{false, "light", 3, "deg", "graph", false});
-  setrlimit(RLIMIT_FSIZE, &saved);
-  sigaction(SIGXFSZ, &previous, nullptr);
+  const auto stored = [&] {
+    const norva::testing::FileSizeLimit tiny(16);
+    return state.update_config(AppConfig{false, "light", 3, "deg", "graph", false});
+  }();
 
   ASSERT_FALSE(stored.ok());
   EXPECT_EQ(stored.error().display(),

@@ -24,11 +24,8 @@ TEST_F(CombinatoricsCommands, CountingRecordsTheOperationAndFormula) {
             R"j({"result":14.0,"result_string":"14","formula":"C_4 = 14","binomial_explanation":)j"
             R"j("Catalan sayısı C_4 = C(2n, n) / (n + 1) = 14 (Dengeli parantez ve ikili ağaç )j"
             R"j(sayısı)","pascal_triangle":[[1],[1,1],[1,2,1],[1,3,3,1],[1,4,6,4,1]]})j");
-  const auto history = state.history_snapshot();
-  ASSERT_EQ(history.size(), 1u);
-  EXPECT_EQ(history[0].category, "Kombinatorik");
-  EXPECT_EQ(history[0].input, "Catalan");
-  EXPECT_EQ(history[0].summary, "C_4 = 14");
+  ASSERT_EQ(history_size(), 1u);
+  expect_last_history("Kombinatorik", "Catalan", "C_4 = 14");
 
   // Array form, and an infinite value written as null beside its text.
   const CommandReply huge =
@@ -60,11 +57,8 @@ TEST_F(CombinatoricsCommands, SpecialFunctionRecordsItsDescription) {
   EXPECT_EQ(reply.value["description"], "P_3(0.5000) = -0.43750000");
   EXPECT_EQ(reply.value["report_lines"].size(), 17u);
   EXPECT_EQ(reply.value["report_lines"][0], json::array({"sinh(x)", "0.52109531"}));
-  const auto history = state.history_snapshot();
-  ASSERT_EQ(history.size(), 1u);
-  EXPECT_EQ(history[0].category, "Özel Fonksiyonlar");
-  EXPECT_EQ(history[0].input, "Legendre");
-  EXPECT_EQ(history[0].summary, "P_3(0.5000) = -0.43750000");
+  ASSERT_EQ(history_size(), 1u);
+  expect_last_history("Özel Fonksiyonlar", "Legendre", "P_3(0.5000) = -0.43750000");
 
   const CommandReply refused =
       call("calculate_special_function", {{"function_name", "gamma"}, {"x", 0}});

@@ -1,7 +1,5 @@
 // The history's safety: several processes on one data folder, failures that must not pass
 // as success, oversized texts, and temporary files left by killed writers.
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +13,7 @@
 #include "app/command_table.h"
 #include "app/history_store.h"
 #include "test_support.h"
+#include "tests/support/file_size_limit.h"
 
 namespace norva::app {
 namespace {
@@ -132,18 +131,11 @@ TEST(HistoryFailures, AFailedWriteKeepsTheRecordAndLogsTheReason) {
 
   // Room for the log lines but not for a history file with a 5000-character summary,
   // as on a full disk.
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  struct sigaction previous {};
-  sigaction(SIGXFSZ, &ignore, &previous);
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit limited = saved;
-  limited.rlim_cur = std::filesystem::file_size(temp / "logs" / "norva-calculator.log") + 1000;
-  setrlimit(RLIMIT_FSIZE, &limited);
-  state.add_history("A", "2", std::string(5000, 's'));
-  setrlimit(RLIMIT_FSIZE, &saved);
-  sigaction(SIGXFSZ, &previous, nullptr);
+  {
+    const norva::testing::FileSizeLimit full_disk(
+        std::filesystem::file_size(temp / "logs" / "norva-calculator.log") + 1000);
+    state.add_history("A", "2", std::string(5000, 's'));
+  }
 
   EXPECT_EQ(state.history_snapshot().size(), 2u);
   EXPECT_EQ(read_file(temp / "history.json"), file_before);

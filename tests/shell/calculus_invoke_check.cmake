@@ -1,8 +1,7 @@
 # Runs the five calculus commands through the built program, one process each over one data
 # folder, then checks that every answer succeeded and that each left its history entry.
 # Arguments: -DNORVA_BINARY=... -DWORK_DIR=...
-file(REMOVE_RECURSE "${WORK_DIR}")
-file(MAKE_DIRECTORY "${WORK_DIR}")
+include(${CMAKE_CURRENT_LIST_DIR}/invoke_check_common.cmake)
 
 set(commands
   calculate_single_derivative
@@ -30,14 +29,7 @@ foreach(i RANGE 4)
   list(GET commands ${i} command)
   list(GET arguments ${i} args)
   list(GET expected_fragments ${i} fragment)
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env "APPDATA=${WORK_DIR}" "${NORVA_BINARY}" invoke ${command} ${args}
-    OUTPUT_VARIABLE out
-    ERROR_VARIABLE err
-    RESULT_VARIABLE code)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "${command}: exit code ${code}, stdout: ${out}, stderr: ${err}")
-  endif()
+  norva_invoke_ok(${command} "${args}" out)
   string(FIND "${out}" "${fragment}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "${command}: answer lacks ${fragment}:\n${out}")
@@ -45,20 +37,13 @@ foreach(i RANGE 4)
 endforeach()
 
 # A failure answers its text and leaves no entry.
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env "APPDATA=${WORK_DIR}" "${NORVA_BINARY}" invoke calculate_taylor_series
-          [=[{"req":{"expression":"x","variable":"x","center":0,"degree":21}}]=]
-  OUTPUT_VARIABLE out
-  RESULT_VARIABLE code)
+norva_invoke(calculate_taylor_series
+             [=[{"req":{"expression":"x","variable":"x","center":0,"degree":21}}]=] out code)
 if(NOT code EQUAL 1 OR NOT out STREQUAL "\"Geçersiz Parametre Girdisi: Derece en fazla 20 olabilir. Verilen: 21\"\n")
   message(FATAL_ERROR "degree 21: exit code ${code}, stdout: ${out}")
 endif()
 
-file(READ "${WORK_DIR}/com.brenlow.norvacalculator/history.json" history)
-string(JSON count LENGTH "${history}")
-if(NOT count EQUAL 5)
-  message(FATAL_ERROR "expected 5 history entries: ${history}")
-endif()
+norva_read_history(history 5)
 foreach(i RANGE 4)
   list(GET categories ${i} category)
   string(JSON recorded GET "${history}" ${i} category)

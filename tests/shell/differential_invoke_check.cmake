@@ -1,8 +1,7 @@
 # Runs the five differential equation commands through the built program, each with a fresh
 # process over one data folder, and checks each answer's summary and the five history
 # entries left behind. Arguments: -DNORVA_BINARY=... -DWORK_DIR=...
-file(REMOVE_RECURSE "${WORK_DIR}")
-file(MAKE_DIRECTORY "${WORK_DIR}")
+include(${CMAKE_CURRENT_LIST_DIR}/invoke_check_common.cmake)
 
 set(commands solve_single_ode solve_system_ode solve_pde_heat solve_pde_wave
              solve_pde_reaction_diffusion)
@@ -28,26 +27,14 @@ set(summary_solve_pde_reaction_diffusion
     "1D Reaksiyon-Difüzyon (Turing Sistemi): r_max = 0.0115 (Alt-adım: 1x), 50 nokta, 251 zaman dilimi.")
 
 foreach(command IN LISTS commands)
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env "APPDATA=${WORK_DIR}"
-            "${NORVA_BINARY}" invoke ${command} "${args_${command}}"
-    OUTPUT_VARIABLE out
-    ERROR_VARIABLE err
-    RESULT_VARIABLE code)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "${command}: exit code ${code}, stdout: ${out}, stderr: ${err}")
-  endif()
+  norva_invoke_ok(${command} "${args_${command}}" out)
   string(JSON summary ERROR_VARIABLE json_error GET "${out}" summary)
   if(json_error OR NOT summary STREQUAL "${summary_${command}}")
     message(FATAL_ERROR "${command}: unexpected answer (${json_error}):\n${out}")
   endif()
 endforeach()
 
-file(READ "${WORK_DIR}/com.brenlow.norvacalculator/history.json" history)
-string(JSON count LENGTH "${history}")
-if(NOT count EQUAL 5)
-  message(FATAL_ERROR "expected five history entries: ${history}")
-endif()
+norva_read_history(history 5)
 string(JSON last_category GET "${history}" 4 category)
 string(JSON last_input GET "${history}" 4 input)
 if(NOT last_category STREQUAL "Turing Reaksiyon-Difüzyon PDE"

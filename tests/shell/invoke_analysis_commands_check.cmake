@@ -1,8 +1,7 @@
 # Runs the built program once per combinatorics and graph command with one fresh data folder:
 # each answers one JSON object line holding its first field, and only the two history
 # commands leave entries. Arguments: -DNORVA_BINARY=... -DWORK_DIR=...
-file(REMOVE_RECURSE "${WORK_DIR}")
-file(MAKE_DIRECTORY "${WORK_DIR}")
+include(${CMAKE_CURRENT_LIST_DIR}/invoke_check_common.cmake)
 
 # command, request, the answer's first field, a text the answer contains (lists of CMake
 # cannot hold unbalanced brackets, so neither text has any)
@@ -32,15 +31,7 @@ foreach(i RANGE 0 ${last} 4)
   list(GET calls ${j} request)
   list(GET calls ${k} start)
   list(GET calls ${l} part)
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env "APPDATA=${WORK_DIR}" "${NORVA_BINARY}" invoke ${command}
-            "${request}"
-    OUTPUT_VARIABLE out
-    ERROR_VARIABLE err
-    RESULT_VARIABLE code)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "${command}: exit code ${code}, stderr: ${err}")
-  endif()
+  norva_invoke_ok(${command} "${request}" out)
   string(FIND "${out}" "${start}" at)
   string(FIND "${out}" "${part}" inside)
   if(NOT at EQUAL 0 OR inside EQUAL -1)
@@ -48,10 +39,9 @@ foreach(i RANGE 0 ${last} 4)
   endif()
 endforeach()
 
-file(READ "${WORK_DIR}/com.brenlow.norvacalculator/history.json" history)
-string(JSON count LENGTH "${history}")
+norva_read_history(history 2)
 string(JSON first GET "${history}" 0 category)
 string(JSON second GET "${history}" 1 category)
-if(NOT count EQUAL 2 OR NOT first STREQUAL "Kombinatorik" OR NOT second STREQUAL "Özel Fonksiyonlar")
+if(NOT first STREQUAL "Kombinatorik" OR NOT second STREQUAL "Özel Fonksiyonlar")
   message(FATAL_ERROR "unexpected history: ${history}")
 endif()

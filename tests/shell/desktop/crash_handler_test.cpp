@@ -4,24 +4,18 @@
 
 #include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "shell/desktop/crash_handler.h"
 #include "tests/shell/desktop/child_process.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/text_file.h"
 
 namespace norva::desktop::testing {
 namespace {
 
 using namespace std::chrono_literals;
+using norva::testing::read_file;
 using norva::testing::TempFolder;
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 struct Crash {
   std::string stdout_line;

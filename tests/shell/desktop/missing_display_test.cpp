@@ -2,23 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "tests/shell/desktop/child_process.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/text_file.h"
 
 namespace norva::desktop::testing {
 namespace {
 
 using namespace std::chrono_literals;
+using norva::testing::read_file;
 using norva::testing::TempFolder;
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST(MissingDisplay, EndsWithTheShellFailureReport) {
   TempFolder folder;

@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -18,18 +17,13 @@
 #include "tests/shell/desktop/test_signing_key.h"
 #include "tests/shell/desktop/update_server.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/text_file.h"
 
 namespace norva::desktop::testing {
 namespace {
 
+using norva::testing::read_file;
 using norva::testing::TempFolder;
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class UpdaterTest : public ::testing::Test {
  protected:
