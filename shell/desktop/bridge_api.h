@@ -22,6 +22,10 @@
 //                                 {event:"Started", data:{content_length: number|null}}
 //                                 {event:"Progress", data:{chunk_length: number}} (repeated)
 //                                 {event:"Finished"}
+//   save_file                  {suggested_name, mime, data_base64}
+//                                           -> the saved file's path, or null when the user
+//                                              cancels the save dialog; a plain file name,
+//                                              "type/subtype" mime, base64 of up to 64 MiB
 //   process_restart            {}           -> never resolves: the program starts anew
 //   process_exit               {code?}      -> never resolves: the program ends
 #pragma once

@@ -2,8 +2,11 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "shell/desktop/bridge_api.h"
 #include "shell/desktop/embedded_assets.h"
@@ -198,6 +201,54 @@ class GtkWindowHost final : public WindowHost {
     gtk_widget_show(window_);
     gtk_window_present(GTK_WINDOW(window_));
     return true;
+  }
+
+  void choose_save_path(const std::string& suggested_name, const std::string& mime,
+                        std::function<void(std::optional<std::filesystem::path>)> done) override {
+    using Done = std::function<void(std::optional<std::filesystem::path>)>;
+    if (window_ == nullptr) return done(std::nullopt);
+    GtkFileChooserNative* chooser = gtk_file_chooser_native_new(
+        "Dosyayı Kaydet", GTK_WINDOW(window_), GTK_FILE_CHOOSER_ACTION_SAVE, "_Kaydet", "_Vazgeç");
+    gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), TRUE);
+    GtkFileChooser* files = GTK_FILE_CHOOSER(chooser);
+    gtk_file_chooser_set_do_overwrite_confirmation(files, TRUE);
+    const char* downloads = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+    gtk_file_chooser_set_current_folder(files, downloads != nullptr ? downloads : g_get_home_dir());
+    gtk_file_chooser_set_current_name(files, suggested_name.c_str());
+    const std::string extension = std::filesystem::path(suggested_name).extension().string();
+    if (extension.size() > 1) {
+      GtkFileFilter* same_type = gtk_file_filter_new();
+      std::string label = extension.substr(1);
+      for (char& c : label) c = static_cast<char>(g_ascii_toupper(c));
+      gtk_file_filter_set_name(same_type, (label + " dosyaları").c_str());
+      gtk_file_filter_add_mime_type(same_type, mime.c_str());
+      gtk_file_filter_add_pattern(same_type, ("*" + extension).c_str());
+      gtk_file_chooser_add_filter(files, same_type);  // takes the floating reference
+    }
+    GtkFileFilter* any = gtk_file_filter_new();
+    gtk_file_filter_set_name(any, "Tüm dosyalar");
+    gtk_file_filter_add_pattern(any, "*");
+    gtk_file_chooser_add_filter(files, any);
+    g_signal_connect_data(
+        chooser, "response", G_CALLBACK(+[](GtkNativeDialog* dialog, gint response, gpointer data) {
+          std::optional<std::filesystem::path> chosen;
+          if (response == GTK_RESPONSE_ACCEPT) {
+            char* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog));
+            if (name != nullptr) chosen = std::filesystem::path(name);
+            g_free(name);
+          }
+          Done& answer = *static_cast<Done*>(data);
+          if (answer) std::exchange(answer, nullptr)(std::move(chosen));
+          g_object_unref(dialog);
+        }),
+        new Done(std::move(done)),
+        [](gpointer data, GClosure*) {
+          // A dialog that goes away unanswered still settles the page's call.
+          std::unique_ptr<Done> answer(static_cast<Done*>(data));
+          if (*answer) (*answer)(std::nullopt);
+        },
+        GConnectFlags(0));
+    gtk_native_dialog_show(GTK_NATIVE_DIALOG(chooser));
   }
 
   void on_page_loaded(std::function<void()> callback) override { on_loaded_ = std::move(callback); }

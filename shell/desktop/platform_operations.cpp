@@ -1,5 +1,10 @@
 #include "shell/desktop/platform_operations.h"
 
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "shell/desktop/file_save.h"
 #include "shell/desktop/opener.h"
 #include "shell/desktop/updater/updater.h"
 #include "shell/desktop/window_host.h"
@@ -73,6 +78,21 @@ void register_platform_operations(BridgeRouter& router, PlatformServices service
   router.add_platform_operation("window_start_drag", [&window](PlatformCall call) {
     window.start_drag();
     call.answer(true, nullptr);
+  });
+
+  router.add_platform_operation("save_file", [&window](PlatformCall call) {
+    auto request = parse_save_request(call.args);
+    if (!request) return call.answer(false, request.error().display());
+    auto bytes = std::make_shared<std::string>(std::move(request->bytes));
+    call.args = nullptr;  // the encoded copy is not needed while the dialog is open
+    window.choose_save_path(
+        request->suggested_name, request->mime,
+        [call = std::move(call), bytes](std::optional<std::filesystem::path> path) {
+          if (!path) return call.answer(true, nullptr);
+          const core::Status written = write_file_whole(*path, *bytes);
+          if (!written) return call.answer(false, written.error().display());
+          call.answer(true, path->string());
+        });
   });
 
   const std::string opener = services.opener_program;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,12 @@ class WindowHost {
   virtual void close() = 0;
   virtual void start_drag() = 0;
   virtual bool present(std::string_view label) = 0;
+
+  // Asks the user where to save a file (UI thread): a save dialog over the window, opened in
+  // the Downloads folder with `suggested_name` filled in and asking before it replaces a file.
+  // `done` receives the chosen path, or nothing when the user cancels.
+  virtual void choose_save_path(const std::string& suggested_name, const std::string& mime,
+                                std::function<void(std::optional<std::filesystem::path>)> done) = 0;
 
   // For probes: called once the page has finished loading; and an async function body run in
   // the page whose (awaited) result arrives as JSON, or the error text when ok is false.

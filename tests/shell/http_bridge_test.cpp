@@ -270,6 +270,42 @@ TEST_F(HttpBridgeTest, BusyPortFailsAndStopReleasesThePort) {
   EXPECT_NE(second.token(), first_token);
 }
 
+// A port held by another program's plain listening socket, with or without SO_REUSEADDR
+// and on the loopback or the wildcard address: starting on it must fail at once.
+TEST_F(HttpBridgeTest, PortHeldByAnotherListenerFailsToStart) {
+  struct Holder {
+    const char* name;
+    in_addr_t address;
+    bool reuse_address;
+  };
+  for (const Holder holder : {Holder{"loopback", htonl(INADDR_LOOPBACK), false},
+                              Holder{"loopback, reusable", htonl(INADDR_LOOPBACK), true},
+                              Holder{"any address", htonl(INADDR_ANY), false}}) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    int yes = 1;
+    if (holder.reuse_address) ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = holder.address;
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(fd, 4), 0);
+    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const std::uint16_t port = ntohs(address.sin_port);
+
+    HttpBridge bridge(table, "");
+    const core::Status started = bridge.start(port);
+    EXPECT_FALSE(started.ok()) << holder.name;
+    if (!started.ok()) {
+      EXPECT_EQ(started.error().kind, core::ErrorKind::System);
+      EXPECT_NE(started.error().display().find(std::to_string(port)), std::string::npos)
+          << started.error().display();
+    }
+    ::close(fd);
+  }
+}
+
 // A plain TCP connection to the bridge, for what an HTTP client library would hide.
 class RawConnection {
  public:

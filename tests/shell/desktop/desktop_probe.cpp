@@ -4,6 +4,12 @@
 //   desktop_probe load KEY         prints "loaded JSON" (the stored value or null)
 //   desktop_probe wait             prints "ready", then "activated" when a later start hands
 //                                  over, and ends
+//   desktop_probe save PATH        saves a file through the page's bridge, answering the save
+//                                  dialog with PATH as a user would; prints
+//                                  "dialog SUGGESTED-NAME" and then "saved JSON"
+#include <gtk/gtk.h>
+
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -42,8 +48,46 @@ return { evalBlocked, inlineRan: window.__inlineRan === true, sheetsApplied,
                                return window.__NORVA__ !== bridge; })() };
 )js";
 
+constexpr const char* kSaveScript = R"js(
+return await window.__NORVA__.invoke("save_file", { suggested_name: "norva-calculator-grafik.png",
+    mime: "image/png", data_base64: btoa("\x89PNG probe") });
+)js";
+
 void print(const std::string& line) {
   std::cout << line << std::endl;
+}
+
+// Waits for the save dialog, reports the name it suggests and chooses `path` in it.
+void answer_save_dialog(const std::filesystem::path& path) {
+  auto* chosen = new std::filesystem::path(path);
+  g_timeout_add_full(
+      G_PRIORITY_DEFAULT, 50,
+      [](gpointer data) -> gboolean {
+        const auto& target = *static_cast<std::filesystem::path*>(data);
+        GList* windows = gtk_window_list_toplevels();
+        GtkWidget* dialog = nullptr;
+        for (GList* it = windows; it != nullptr; it = it->next) {
+          if (GTK_IS_FILE_CHOOSER_DIALOG(it->data)) dialog = GTK_WIDGET(it->data);
+        }
+        g_list_free(windows);
+        if (dialog == nullptr) return G_SOURCE_CONTINUE;
+        char* name = gtk_file_chooser_get_current_name(GTK_FILE_CHOOSER(dialog));
+        print(std::string("dialog ") + (name != nullptr ? name : ""));
+        g_free(name);
+        gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(dialog), target.c_str());
+        gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog), target.filename().c_str());
+        // The dialog checks the chosen folder before it accepts: press again until it closes.
+        g_timeout_add_full(
+            G_PRIORITY_DEFAULT, 300,
+            [](gpointer widget) -> gboolean {
+              if (!gtk_widget_get_visible(GTK_WIDGET(widget))) return G_SOURCE_REMOVE;
+              gtk_dialog_response(GTK_DIALOG(widget), GTK_RESPONSE_ACCEPT);
+              return G_SOURCE_CONTINUE;
+            },
+            g_object_ref(dialog), g_object_unref);
+        return G_SOURCE_REMOVE;
+      },
+      chosen, [](gpointer data) { delete static_cast<std::filesystem::path*>(data); });
 }
 
 void run_and_quit(WindowHost& host, const std::string& body, const std::string& tag) {
@@ -77,8 +121,13 @@ int main(int argc, char** argv) {
       print("activated");
       host.quit();
     };
+  } else if (mode == "save" && args.size() == 2) {
+    options.probe.on_page_loaded = [path = args[1]](WindowHost& host) {
+      answer_save_dialog(path);
+      run_and_quit(host, kSaveScript, "saved");
+    };
   } else {
-    std::cerr << "usage: desktop_probe bridge | store KEY VALUE | load KEY | wait\n";
+    std::cerr << "usage: desktop_probe bridge | store KEY VALUE | load KEY | wait | save PATH\n";
     return 2;
   }
   return norva::desktop::run_desktop(options);

@@ -7,8 +7,12 @@
 #include <algorithm>
 #include <condition_variable>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 
+#include "shell/desktop/file_save.h"
+#include "shell/desktop/updater/minisign.h"
 #include "shell/desktop/updater/updater.h"
 #include "shell/desktop/window_host.h"
 #include "tests/shell/desktop/test_signing_key.h"
@@ -38,11 +42,17 @@ class RecordingWindow final : public WindowHost {
   void close() override { calls.push_back("close"); }
   void start_drag() override { calls.push_back("drag"); }
   bool present(std::string_view) override { return true; }
+  void choose_save_path(const std::string& suggested_name, const std::string& mime,
+                        std::function<void(std::optional<std::filesystem::path>)> done) override {
+    calls.push_back("save " + suggested_name + " " + mime);
+    done(save_answer);
+  }
   void on_page_loaded(std::function<void()>) override {}
   void call_script_async(const std::string&, std::function<void(bool, std::string)>) override {}
 
   std::vector<std::string> calls;
   bool maximized = false;
+  std::optional<std::filesystem::path> save_answer;  // what the user "chooses"
 };
 
 struct Message {
@@ -140,6 +150,85 @@ TEST_F(PlatformOperationsTest, WindowOpenerAndProcessOperations) {
   router_.dispatch(R"({"id":22,"name":"process_restart"})");
   EXPECT_EQ(exit_codes_, (std::vector<int>{3, 0}));
   EXPECT_EQ(restarts_, 1);
+}
+
+TEST_F(PlatformOperationsTest, SaveFileRefusesMalformedRequestsBeforeAskingTheUser) {
+  const nlohmann::json good = {
+      {"suggested_name", "grafik.png"}, {"mime", "image/png"}, {"data_base64", "iVBORw=="}};
+  const auto with = [&good](const char* field, nlohmann::json value) {
+    nlohmann::json args = good;
+    args[field] = std::move(value);
+    return args;
+  };
+  const std::vector<nlohmann::json> refused = {
+      nlohmann::json::array(),
+      with("suggested_name", ""),
+      with("suggested_name", "../grafik.png"),
+      with("suggested_name", "/tmp/grafik.png"),
+      with("suggested_name", "alt\\grafik.png"),
+      with("suggested_name", ".."),
+      with("suggested_name", "gra\nfik.png"),
+      with("suggested_name", std::string(256, 'a')),
+      with("suggested_name", 7),
+      with("mime", ""),
+      with("mime", "image/png; charset=x"),
+      with("mime", "image"),
+      with("data_base64", "iVBORw="),
+      with("data_base64", "not base64!"),
+      with("data_base64", nullptr),
+  };
+  for (std::size_t i = 0; i < refused.size(); ++i) {
+    router_.dispatch(nlohmann::json{{"id", i}, {"name", "save_file"}, {"args", refused[i]}}.dump());
+  }
+  const auto messages = wait_for(refused.size());
+  ASSERT_EQ(messages.size(), refused.size());
+  for (std::size_t i = 0; i < refused.size(); ++i) {
+    EXPECT_EQ(messages[i].kind, "error") << refused[i].dump();
+  }
+  EXPECT_TRUE(window_.calls.empty());
+
+  // Sizes around the limit: "AAAA" is three zero bytes, "AA==" one and "AAA=" two.
+  const std::string whole_groups((kMaxSavedFileBytes / 3) * 4, 'A');
+  static_assert(kMaxSavedFileBytes % 3 == 1);
+  EXPECT_FALSE(parse_save_request(with("data_base64", whole_groups + "AAA=")));
+  const auto accepted = parse_save_request(with("data_base64", whole_groups + "AA=="));
+  ASSERT_TRUE(accepted);
+  EXPECT_EQ(accepted->bytes.size(), kMaxSavedFileBytes);
+}
+
+TEST_F(PlatformOperationsTest, SaveFileWritesWhereTheUserChoseOrNothingOnCancel) {
+  const std::string bytes("\x89PNG\r\n\x1a\n\0binary", 15);
+  const nlohmann::json args = {{"suggested_name", "norva-calculator-grafik.png"},
+                               {"mime", "image/png"},
+                               {"data_base64", minisign::base64_encode(bytes)}};
+  const auto read_back = [](const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::filesystem::path chosen = temp / "seçilen.png";
+
+  router_.dispatch(nlohmann::json{{"id", 1}, {"name", "save_file"}, {"args", args}}.dump());
+  window_.save_answer = chosen;
+  std::ofstream(chosen) << "older file";
+  router_.dispatch(nlohmann::json{{"id", 2}, {"name", "save_file"}, {"args", args}}.dump());
+  window_.save_answer = temp / "no-such-folder" / "x.png";
+  router_.dispatch(nlohmann::json{{"id", 3}, {"name", "save_file"}, {"args", args}}.dump());
+
+  const auto messages = wait_for(3);
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[0].kind, "ok");
+  EXPECT_EQ(messages[0].value, nullptr);
+  EXPECT_EQ(messages[1].kind, "ok");
+  EXPECT_EQ(messages[1].value, chosen.string());
+  EXPECT_EQ(read_back(chosen), bytes);
+  EXPECT_EQ(messages[2].kind, "error");
+  EXPECT_NE(messages[2].value.get<std::string>().find("Dosya kaydedilemedi"), std::string::npos);
+  EXPECT_EQ(window_.calls,
+            std::vector<std::string>(3, "save norva-calculator-grafik.png image/png"));
+  // No partial copy is left beside the chosen file.
+  for (const auto& entry : std::filesystem::directory_iterator(temp.path())) {
+    EXPECT_NE(entry.path().extension(), ".kaydediliyor") << entry.path();
+  }
 }
 
 TEST_F(PlatformOperationsTest, UpdaterCheckThenInstallWithEvents) {

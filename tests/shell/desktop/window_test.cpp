@@ -76,6 +76,20 @@ TEST_F(WindowTest, InterfaceLoadsAndTheBridgeReachesCommandsAndPlatformOperation
   EXPECT_NE(log_text().find("Hesaplama yapıldı [ID: 1]: 2+3*4"), std::string::npos);
 }
 
+// The page's file goes through the real save dialog, which proposes the page's name and
+// writes only where the user pointed it.
+TEST_F(WindowTest, SaveFileAsksWithTheSuggestedNameAndWritesTheChosenPath) {
+  const auto chosen = folder_.path() / "seçilen-grafik.png";
+  auto child = start({NORVA_DESKTOP_PROBE, "save", chosen.string()});
+  EXPECT_EQ(child->read_line(60s).value_or(""), "dialog norva-calculator-grafik.png");
+  EXPECT_EQ(child->read_line(60s).value_or(""), "saved " + nlohmann::json(chosen.string()).dump());
+  EXPECT_TRUE(exited_with(child->wait(30s), 0));
+  std::ifstream saved(chosen, std::ios::binary);
+  std::stringstream bytes;
+  bytes << saved.rdbuf();
+  EXPECT_EQ(bytes.str(), "\x89PNG probe");
+}
+
 TEST_F(WindowTest, LocalStorageSurvivesARestart) {
   EXPECT_EQ(probe({"store", "norva_calc_memory", "42.5"}), "stored true");
   EXPECT_EQ(probe({"load", "norva_calc_memory"}), "loaded \"42.5\"");

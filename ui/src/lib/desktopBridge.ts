@@ -32,6 +32,8 @@ export interface NorvaDesktopBridge {
     downloadAndInstall(onEvent: (event: UpdateDownloadEvent) => void): Promise<void>;
   };
   restart?(): Promise<void> | void;
+  /** Asks where to save the file; resolves with the saved path, or null when cancelled. */
+  saveFile?(suggestedName: string, mime: string, dataBase64: string): Promise<string | null>;
 }
 
 /**
@@ -109,6 +111,10 @@ export function adaptWindowGlobal(raw: NorvaWindowGlobal): NorvaDesktopBridge {
       },
     },
     restart: async () => void (await call("process_restart")),
+    saveFile: async (suggestedName, mime, dataBase64) => {
+      const saved = await call("save_file", { suggested_name: suggestedName, mime, data_base64: dataBase64 });
+      return typeof saved === "string" ? saved : null;
+    },
   };
 }
 

@@ -1,4 +1,5 @@
 // Saving a drawn chart as a PNG file named after its title.
+import { saveFile } from "./saveFile";
 
 /** Every character outside A–Z, a–z, 0–9, _ and - becomes _; "grafik" without a title. */
 export function pngFileName(title: string | undefined): string {
@@ -6,24 +7,13 @@ export function pngFileName(title: string | undefined): string {
   return `${base}.png`;
 }
 
-/** Offers the canvas's pixels (device resolution) as a download; resolves with the file name. */
-export function saveCanvasPng(canvas: HTMLCanvasElement, title: string | undefined): Promise<string> {
+/**
+ * Offers the canvas's pixels (device resolution) as a PNG file; resolves with the file name,
+ * or undefined when the user cancelled.
+ */
+export async function saveCanvasPng(canvas: HTMLCanvasElement, title: string | undefined): Promise<string | undefined> {
   const name = pngFileName(title);
-  return new Promise((resolve, reject) => {
-    canvas.toBlob((blob) => {
-      if (!blob) {
-        reject(new Error("Grafik görüntüsü oluşturulamadı."));
-        return;
-      }
-      const url = URL.createObjectURL(blob);
-      const link = document.createElement("a");
-      link.href = url;
-      link.download = name;
-      document.body.appendChild(link);
-      link.click();
-      link.remove();
-      setTimeout(() => URL.revokeObjectURL(url), 0);
-      resolve(name);
-    }, "image/png");
-  });
+  const blob = await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, "image/png"));
+  if (!blob) throw new Error("Grafik görüntüsü oluşturulamadı.");
+  return (await saveFile(blob, name)) ? name : undefined;
 }

@@ -148,15 +148,3 @@ export function sceneToSvg(scene: Scene): string {
     "",
   ].join("\n");
 }
-
-/** Offers a file to the user through the browser's download. */
-export function saveFile(blob: Blob, name: string): void {
-  const url = URL.createObjectURL(blob);
-  const link = document.createElement("a");
-  link.href = url;
-  link.download = name;
-  document.body.appendChild(link);
-  link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 1000);
-}

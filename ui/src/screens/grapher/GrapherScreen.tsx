@@ -2,7 +2,8 @@ import { useCallback, useEffect, useMemo, useRef, useState, type KeyboardEvent }
 import { Button, ChartCanvas, Field, graphTheme, Panel, Screen, SegmentedControl, Switch, TextInput, Toolbar, type ChartSize } from "../../components";
 import { copyText } from "../../lib/clipboard";
 import { CommandError } from "../../lib/invoke";
-import { paintScene, sceneToPng, sceneToSvg, saveFile } from "../../lib/scene";
+import { paintScene, sceneToPng, sceneToSvg } from "../../lib/scene";
+import { saveFile } from "../../lib/saveFile";
 import { useAppStore } from "../../store/appStore";
 import { GraphSideTabs, type SideTab } from "./GraphSideTabs";
 import { build2DScene } from "./graphScene";
@@ -251,12 +252,18 @@ export function GrapherScreen() {
 
   const exportPng = async (scale: number, name: string) => {
     try {
-      saveFile(await sceneToPng(sceneFor(size.width, size.height), scale), name);
+      await saveFile(await sceneToPng(sceneFor(size.width, size.height), scale), name);
     } catch (error) {
       notifyFailure("Dışa Aktarma Hatası", error);
     }
   };
-  const exportSvg = () => saveFile(new Blob([sceneToSvg(sceneFor(size.width, size.height))], { type: "image/svg+xml" }), SVG_NAME);
+  const exportSvg = async () => {
+    try {
+      await saveFile(new Blob([sceneToSvg(sceneFor(size.width, size.height))], { type: "image/svg+xml" }), SVG_NAME);
+    } catch (error) {
+      notifyFailure("Dışa Aktarma Hatası", error);
+    }
+  };
   const exportTikz = async () => {
     const formulas = visible.filter((l) => l.source.kind === "formula").map((l) => l.expression);
     try {
@@ -307,7 +314,7 @@ export function GrapherScreen() {
               <span className="grapher__buttons">
                 <Button variant="ghost" onClick={() => void exportPng(window.devicePixelRatio || 1, PNG_NAME)}>📷 PNG</Button>
                 <Button variant="ghost" onClick={() => void exportPng(2, PNG_2X_NAME)}>PNG 2×</Button>
-                <Button variant="ghost" onClick={exportSvg}>SVG</Button>
+                <Button variant="ghost" onClick={() => void exportSvg()}>SVG</Button>
                 <Button variant="ghost" onClick={() => void exportTikz()}>📄 TikZ</Button>
               </span>
             </Toolbar>

@@ -63,7 +63,7 @@ export function PdeResultView({ solution, report, titlePrefix, startAt }: PdeRes
     if (!canvas) return;
     try {
       const name = await saveCanvasPng(canvas, view === "heatmap" ? heatTitle : animationTitle);
-      addToast("success", "PNG Kaydedildi", name);
+      if (name !== undefined) addToast("success", "PNG Kaydedildi", name);
     } catch (error) {
       notifyFailure("PNG Kaydetme Hatası", error);
     }
