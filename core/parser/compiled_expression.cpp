@@ -195,7 +195,8 @@ Result<double> CompiledExpression::load_unbound(const Instruction& instruction) 
 }
 
 template <bool kAllSlotsGiven>
-Result<double> CompiledExpression::run(std::span<const double> slot_values, double* stack) const {
+double CompiledExpression::run(std::span<const double> slot_values, double* stack,
+                               Fault& fault) const {
   // The topmost value lives in `acc`, the ones below it in stack[1] up to top[-1]: most
   // instructions then work on a register instead of a round trip through memory. (The
   // first push spills the unused initial acc into stack[0].)
@@ -203,31 +204,37 @@ Result<double> CompiledExpression::run(std::span<const double> slot_values, doub
   double* top = stack;
   double right = 0.0;
 
-// Reads slot `index` into `right`; only a slot without a value can fail.
-#define NORVA_READ_SLOT()                               \
-  if constexpr (kAllSlotsGiven) {                       \
-    right = slot_values[instruction.index];             \
-  } else if (instruction.index < slot_values.size()) {  \
-    right = slot_values[instruction.index];             \
-  } else {                                              \
-    Result<double> unbound = load_unbound(instruction); \
-    if (!unbound) return unbound;                       \
-    right = *unbound;                                   \
+// Records why the current instruction failed on (acc, right) and stops.
+#define NORVA_FAIL(why)                                    \
+  {                                                        \
+    fault = Fault{Failure::why, &instruction, acc, right}; \
+    return 0.0;                                            \
   }
-#define NORVA_DIVIDE()                                                      \
-  if (std::fabs(right) < kSmallestDivisor) return division_by_zero_error(); \
-  acc = acc / right;                                                        \
+// Reads slot `index` into `right`; only a slot without a value can fail.
+#define NORVA_READ_SLOT()                                     \
+  if constexpr (kAllSlotsGiven) {                             \
+    right = slot_values[instruction.index];                   \
+  } else if (instruction.index < slot_values.size()) {        \
+    right = slot_values[instruction.index];                   \
+  } else {                                                    \
+    const Result<double> unbound = load_unbound(instruction); \
+    if (!unbound) NORVA_FAIL(Unbound);                        \
+    right = *unbound;                                         \
+  }
+#define NORVA_DIVIDE()                                           \
+  if (std::fabs(right) < kSmallestDivisor) NORVA_FAIL(Division); \
+  acc = acc / right;                                             \
   continue
-#define NORVA_REMAINDER()                                                    \
-  if (std::fabs(right) < kSmallestDivisor) return remainder_by_zero_error(); \
-  acc = std::fmod(acc, right);                                               \
+#define NORVA_REMAINDER()                                         \
+  if (std::fabs(right) < kSmallestDivisor) NORVA_FAIL(Remainder); \
+  acc = std::fmod(acc, right);                                    \
   continue
-#define NORVA_POWER()                                          \
-  {                                                            \
-    const double r = std::pow(acc, right);                     \
-    if (std::isnan(r)) return invalid_power_error(acc, right); \
-    acc = r;                                                   \
-  }                                                            \
+#define NORVA_POWER()                      \
+  {                                        \
+    const double r = std::pow(acc, right); \
+    if (std::isnan(r)) NORVA_FAIL(Power);  \
+    acc = r;                               \
+  }                                        \
   continue
 // Stack forms: the right operand is acc, the left one comes back from memory into acc.
 #define NORVA_POP_OPERANDS() \
@@ -247,7 +254,7 @@ Result<double> CompiledExpression::run(std::span<const double> slot_values, doub
         acc = right;
         continue;
       case Op::Undefined:
-        return undefined_variable_error(names_[instruction.name]);
+        NORVA_FAIL(Undefined);
       case Op::Neg:
         acc = -acc;
         continue;
@@ -313,7 +320,10 @@ Result<double> CompiledExpression::run(std::span<const double> slot_values, doub
         NORVA_POWER();
       case Op::Square: {
         const double r = acc * acc;
-        if (std::isnan(r)) return invalid_power_error(acc, 2.0);
+        if (std::isnan(r)) {
+          fault = Fault{Failure::Power, &instruction, acc, 2.0};
+          return 0.0;
+        }
         acc = r;
         continue;
       }
@@ -323,14 +333,20 @@ Result<double> CompiledExpression::run(std::span<const double> slot_values, doub
         // Spill acc so that the arguments lie in memory in order, then push the result.
         *top++ = acc;
         top -= count;
-        Result<double> r = apply_function(instruction.function, names_[instruction.name], count,
-                                          count > 0 ? top[0] : 0.0, count > 1 ? top[1] : 0.0);
-        if (!r) return r;
+        const double first = count > 0 ? top[0] : 0.0;
+        const double second = count > 1 ? top[1] : 0.0;
+        const Result<double> r =
+            apply_function(instruction.function, names_[instruction.name], count, first, second);
+        if (!r) {
+          fault = Fault{Failure::Call, &instruction, first, second};
+          return 0.0;
+        }
         acc = *r;
         continue;
       }
     }
   }
+#undef NORVA_FAIL
 #undef NORVA_READ_SLOT
 #undef NORVA_DIVIDE
 #undef NORVA_REMAINDER
@@ -339,20 +355,55 @@ Result<double> CompiledExpression::run(std::span<const double> slot_values, doub
   return acc;
 }
 
-Result<double> CompiledExpression::evaluate(std::span<const double> slot_values) const {
+double CompiledExpression::run_any(std::span<const double> slot_values, Fault& fault) const {
   // The values below the topmost one, the spilled initial one, and a Call's spill.
   const std::size_t needed = max_stack_ + 1;
-  if (needed > kInlineStack) return evaluate_deep(slot_values);
+  if (needed > kInlineStack) return run_deep(slot_values, fault);
   std::array<double, kInlineStack> stack;
-  if (slot_values.size() >= slot_count_) return run<true>(slot_values, stack.data());
-  return run<false>(slot_values, stack.data());
+  if (slot_values.size() >= slot_count_) return run<true>(slot_values, stack.data(), fault);
+  return run<false>(slot_values, stack.data(), fault);
 }
 
 // Kept apart so that the common path carries no heap buffer.
-Result<double> CompiledExpression::evaluate_deep(std::span<const double> slot_values) const {
+double CompiledExpression::run_deep(std::span<const double> slot_values, Fault& fault) const {
   std::vector<double> stack(max_stack_ + 1);
-  if (slot_values.size() >= slot_count_) return run<true>(slot_values, stack.data());
-  return run<false>(slot_values, stack.data());
+  if (slot_values.size() >= slot_count_) return run<true>(slot_values, stack.data(), fault);
+  return run<false>(slot_values, stack.data(), fault);
+}
+
+EngineError CompiledExpression::error_of(const Fault& fault) const {
+  const Instruction& instruction = *fault.at;
+  switch (fault.failure) {
+    case Failure::Undefined:
+      return undefined_variable_error(names_[instruction.name]);
+    case Failure::Division:
+      return division_by_zero_error();
+    case Failure::Remainder:
+      return remainder_by_zero_error();
+    case Failure::Power:
+      return invalid_power_error(fault.left, fault.right);
+    case Failure::Call:
+      return apply_function(instruction.function, names_[instruction.name], instruction.index,
+                            fault.left, fault.right)
+          .error();
+    case Failure::Unbound:
+    case Failure::None:
+      break;
+  }
+  return load_unbound(instruction).error();
+}
+
+Result<double> CompiledExpression::evaluate(std::span<const double> slot_values) const {
+  Fault fault;
+  const double value = run_any(slot_values, fault);
+  if (fault.failure != Failure::None) return error_of(fault);
+  return value;
+}
+
+bool CompiledExpression::evaluate_to(std::span<const double> slot_values, double& value) const {
+  Fault fault;
+  value = run_any(slot_values, fault);
+  return fault.failure == Failure::None;
 }
 
 namespace {
