@@ -195,14 +195,18 @@ Result<double> CompiledExpression::load_unbound(const Instruction& instruction) 
 }
 
 template <bool kAllSlotsGiven>
-double CompiledExpression::run(std::span<const double> slot_values, double* stack,
-                               Fault& fault) const {
+inline double CompiledExpression::run(std::span<const double> slot_values, double* stack,
+                                      Fault& fault) const {
   // The topmost value lives in `acc`, the ones below it in stack[1] up to top[-1]: most
   // instructions then work on a register instead of a round trip through memory. (The
   // first push spills the unused initial acc into stack[0].)
   double acc = 0.0;
   double* top = stack;
   double right = 0.0;
+  // A leading constant goes straight into acc, sparing one dispatch (code_ is never empty).
+  const Instruction* next = code_.data();
+  const Instruction* const end = next + code_.size();
+  if (next->op == Op::Const) acc = (next++)->value;
 
 // Records why the current instruction failed on (acc, right) and stops.
 #define NORVA_FAIL(why)                                    \
@@ -242,7 +246,8 @@ double CompiledExpression::run(std::span<const double> slot_values, double* stac
   acc = *--top
 
   // One complete case per instruction keeps the dispatch to a single jump.
-  for (const Instruction& instruction : code_) {
+  for (; next != end; ++next) {
+    const Instruction& instruction = *next;
     switch (instruction.op) {
       case Op::Const:
         *top++ = acc;
@@ -400,12 +405,6 @@ Result<double> CompiledExpression::evaluate(std::span<const double> slot_values)
   return value;
 }
 
-bool CompiledExpression::evaluate_to(std::span<const double> slot_values, double& value) const {
-  Fault fault;
-  value = run_any(slot_values, fault);
-  return fault.failure == Failure::None;
-}
-
 namespace {
 
 // One value of the batch stack: a column computed into the stack's own storage (writable),
@@ -547,6 +546,19 @@ void apply_batch_op(BatchOp op, double* out, const Operand& left, const Operand&
   }
 }
 
+// Calls visit(i, x) with the operand's value x at every point; the kind is tested once, so
+// the loop itself is plain.
+template <class Visit>
+void for_each_value(const Operand& operand, std::size_t count, Visit visit) {
+  if (operand.kind == Operand::Kind::Constant) {
+    const double x = operand.constant;
+    for (std::size_t i = 0; i < count; ++i) visit(i, x);
+  } else {
+    const double* column = operand.column;
+    for (std::size_t i = 0; i < count; ++i) visit(i, column[i]);
+  }
+}
+
 double value_at(const Operand& operand, std::size_t i) {
   return operand.kind == Operand::Kind::Constant ? operand.constant : operand.column[i];
 }
@@ -656,11 +668,10 @@ void CompiledExpression::evaluate_columns(std::span<const double* const> columns
       case Op::Square: {
         Operand& operand = stack.top();
         double* result = stack.top_storage();
-        for (std::size_t i = 0; i < count; ++i) {
-          const double x = value_at(operand, i);
+        for_each_value(operand, count, [&](std::size_t i, double x) {
           result[i] = x * x;
           failed[i] |= std::isnan(result[i]);
-        }
+        });
         operand = Operand{Operand::Kind::Owned, result, 0.0};
         break;
       }
@@ -687,8 +698,8 @@ void CompiledExpression::evaluate_columns(std::span<const double* const> columns
       }
     }
   }
-  const Operand& result = stack.top();
-  for (std::size_t i = 0; i < count; ++i) out[i] = failed[i] ? fallback : value_at(result, i);
+  for_each_value(stack.top(), count,
+                 [&](std::size_t i, double x) { out[i] = failed[i] ? fallback : x; });
 }
 
 }  // namespace norva::core

@@ -38,7 +38,11 @@ class CompiledExpression {
 
   // evaluate() without building a Result, for hot loops: true with `value` set, or false,
   // and then evaluate() on the same values returns the error.
-  bool evaluate_to(std::span<const double> slot_values, double& value) const;
+  bool evaluate_to(std::span<const double> slot_values, double& value) const {
+    Fault fault;
+    value = run_any(slot_values, fault);
+    return fault.failure == Failure::None;
+  }
 
   std::size_t slot_count() const { return slot_count_; }
 
@@ -100,7 +104,7 @@ class CompiledExpression {
   };
 
   template <bool kAllSlotsGiven>
-  double run(std::span<const double> slot_values, double* stack, Fault& fault) const;
+  [[gnu::always_inline]] double run(std::span<const double> slot_values, double* stack, Fault& fault) const;
   double run_any(std::span<const double> slot_values, Fault& fault) const;
   [[gnu::noinline]] double run_deep(std::span<const double> slot_values, Fault& fault) const;
   EngineError error_of(const Fault& fault) const;
