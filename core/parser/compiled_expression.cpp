@@ -474,6 +474,15 @@ class ColumnStack {
 
 enum class BatchOp { Add, Sub, Mul, Div, Mod, Pow };
 
+// Flags the points whose value is NaN. A column without NaN, the usual case, costs one
+// plain pass that the compiler can vectorise; the per-point flags are written only if needed.
+void flag_nan(const double* values, std::uint8_t* failed, std::size_t count) {
+  bool any = false;
+  for (std::size_t i = 0; i < count; ++i) any |= std::isnan(values[i]);
+  if (!any) return;
+  for (std::size_t i = 0; i < count; ++i) failed[i] |= std::isnan(values[i]);
+}
+
 // out[i] = left(i) op right(i) over all points, flagging the points where the operator
 // fails. `out` may be the left operand's own column.
 template <BatchOp kOp, class Left, class Right>
@@ -495,9 +504,9 @@ void apply_columns(double* out, Left left, Right right, std::uint8_t* failed, st
       out[i] = std::fmod(a, b);
     } else {
       out[i] = std::pow(a, b);
-      failed[i] |= std::isnan(out[i]);
     }
   }
+  if constexpr (kOp == BatchOp::Pow) flag_nan(out, failed, count);
 }
 
 template <BatchOp kOp, class Left>
@@ -668,10 +677,8 @@ void CompiledExpression::evaluate_columns(std::span<const double* const> columns
       case Op::Square: {
         Operand& operand = stack.top();
         double* result = stack.top_storage();
-        for_each_value(operand, count, [&](std::size_t i, double x) {
-          result[i] = x * x;
-          failed[i] |= std::isnan(result[i]);
-        });
+        for_each_value(operand, count, [&](std::size_t i, double x) { result[i] = x * x; });
+        flag_nan(result, failed, count);
         operand = Operand{Operand::Kind::Owned, result, 0.0};
         break;
       }
