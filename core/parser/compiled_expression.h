@@ -104,7 +104,8 @@ class CompiledExpression {
   };
 
   template <bool kAllSlotsGiven>
-  [[gnu::always_inline]] double run(std::span<const double> slot_values, double* stack, Fault& fault) const;
+  [[gnu::always_inline]] double run(std::span<const double> slot_values, double* stack,
+                                    Fault& fault) const;
   double run_any(std::span<const double> slot_values, Fault& fault) const;
   [[gnu::noinline]] double run_deep(std::span<const double> slot_values, Fault& fault) const;
   EngineError error_of(const Fault& fault) const;
