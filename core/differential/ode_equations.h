@@ -21,10 +21,8 @@ class SingleEquation {
 
   Status operator()(double t, std::span<const double> s, std::span<double> out) const {
     const double slots[] = {t, t, t, s[0], s[0]};
-    Result<double> value = program_.evaluate(slots);
-    if (!value) return std::move(value).error();
-    out[0] = *value;
-    return ok_status();
+    if (program_.evaluate_to(slots, out[0])) return ok_status();
+    return program_.evaluate(slots).error();
   }
 
  private:
@@ -47,9 +45,7 @@ class EquationSystem {
       slots_[slot] = source < 0 ? t : s[static_cast<std::size_t>(source)];
     }
     for (std::size_t i = 0; i < programs_.size(); ++i) {
-      Result<double> value = programs_[i].evaluate(slots_);
-      if (!value) return std::move(value).error();
-      out[i] = *value;
+      if (!programs_[i].evaluate_to(slots_, out[i])) return programs_[i].evaluate(slots_).error();
     }
     return ok_status();
   }

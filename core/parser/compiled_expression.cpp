@@ -195,39 +195,50 @@ Result<double> CompiledExpression::load_unbound(const Instruction& instruction) 
 }
 
 template <bool kAllSlotsGiven>
-Result<double> CompiledExpression::run(std::span<const double> slot_values, double* stack) const {
+inline double CompiledExpression::run(std::span<const double> slot_values, double* stack,
+                                      Fault& fault) const {
   // The topmost value lives in `acc`, the ones below it in stack[1] up to top[-1]: most
   // instructions then work on a register instead of a round trip through memory. (The
   // first push spills the unused initial acc into stack[0].)
   double acc = 0.0;
   double* top = stack;
   double right = 0.0;
+  // A leading constant goes straight into acc, sparing one dispatch (code_ is never empty).
+  const Instruction* next = code_.data();
+  const Instruction* const end = next + code_.size();
+  if (next->op == Op::Const) acc = (next++)->value;
 
-// Reads slot `index` into `right`; only a slot without a value can fail.
-#define NORVA_READ_SLOT()                               \
-  if constexpr (kAllSlotsGiven) {                       \
-    right = slot_values[instruction.index];             \
-  } else if (instruction.index < slot_values.size()) {  \
-    right = slot_values[instruction.index];             \
-  } else {                                              \
-    Result<double> unbound = load_unbound(instruction); \
-    if (!unbound) return unbound;                       \
-    right = *unbound;                                   \
+// Records why the current instruction failed on (acc, right) and stops.
+#define NORVA_FAIL(why)                                    \
+  {                                                        \
+    fault = Fault{Failure::why, &instruction, acc, right}; \
+    return 0.0;                                            \
   }
-#define NORVA_DIVIDE()                                                      \
-  if (std::fabs(right) < kSmallestDivisor) return division_by_zero_error(); \
-  acc = acc / right;                                                        \
+// Reads slot `index` into `right`; only a slot without a value can fail.
+#define NORVA_READ_SLOT()                                     \
+  if constexpr (kAllSlotsGiven) {                             \
+    right = slot_values[instruction.index];                   \
+  } else if (instruction.index < slot_values.size()) {        \
+    right = slot_values[instruction.index];                   \
+  } else {                                                    \
+    const Result<double> unbound = load_unbound(instruction); \
+    if (!unbound) NORVA_FAIL(Unbound);                        \
+    right = *unbound;                                         \
+  }
+#define NORVA_DIVIDE()                                           \
+  if (std::fabs(right) < kSmallestDivisor) NORVA_FAIL(Division); \
+  acc = acc / right;                                             \
   continue
-#define NORVA_REMAINDER()                                                    \
-  if (std::fabs(right) < kSmallestDivisor) return remainder_by_zero_error(); \
-  acc = std::fmod(acc, right);                                               \
+#define NORVA_REMAINDER()                                         \
+  if (std::fabs(right) < kSmallestDivisor) NORVA_FAIL(Remainder); \
+  acc = std::fmod(acc, right);                                    \
   continue
-#define NORVA_POWER()                                          \
-  {                                                            \
-    const double r = std::pow(acc, right);                     \
-    if (std::isnan(r)) return invalid_power_error(acc, right); \
-    acc = r;                                                   \
-  }                                                            \
+#define NORVA_POWER()                      \
+  {                                        \
+    const double r = std::pow(acc, right); \
+    if (std::isnan(r)) NORVA_FAIL(Power);  \
+    acc = r;                               \
+  }                                        \
   continue
 // Stack forms: the right operand is acc, the left one comes back from memory into acc.
 #define NORVA_POP_OPERANDS() \
@@ -235,7 +246,8 @@ Result<double> CompiledExpression::run(std::span<const double> slot_values, doub
   acc = *--top
 
   // One complete case per instruction keeps the dispatch to a single jump.
-  for (const Instruction& instruction : code_) {
+  for (; next != end; ++next) {
+    const Instruction& instruction = *next;
     switch (instruction.op) {
       case Op::Const:
         *top++ = acc;
@@ -247,7 +259,7 @@ Result<double> CompiledExpression::run(std::span<const double> slot_values, doub
         acc = right;
         continue;
       case Op::Undefined:
-        return undefined_variable_error(names_[instruction.name]);
+        NORVA_FAIL(Undefined);
       case Op::Neg:
         acc = -acc;
         continue;
@@ -313,7 +325,10 @@ Result<double> CompiledExpression::run(std::span<const double> slot_values, doub
         NORVA_POWER();
       case Op::Square: {
         const double r = acc * acc;
-        if (std::isnan(r)) return invalid_power_error(acc, 2.0);
+        if (std::isnan(r)) {
+          fault = Fault{Failure::Power, &instruction, acc, 2.0};
+          return 0.0;
+        }
         acc = r;
         continue;
       }
@@ -323,14 +338,20 @@ Result<double> CompiledExpression::run(std::span<const double> slot_values, doub
         // Spill acc so that the arguments lie in memory in order, then push the result.
         *top++ = acc;
         top -= count;
-        Result<double> r = apply_function(instruction.function, names_[instruction.name], count,
-                                          count > 0 ? top[0] : 0.0, count > 1 ? top[1] : 0.0);
-        if (!r) return r;
+        const double first = count > 0 ? top[0] : 0.0;
+        const double second = count > 1 ? top[1] : 0.0;
+        const Result<double> r =
+            apply_function(instruction.function, names_[instruction.name], count, first, second);
+        if (!r) {
+          fault = Fault{Failure::Call, &instruction, first, second};
+          return 0.0;
+        }
         acc = *r;
         continue;
       }
     }
   }
+#undef NORVA_FAIL
 #undef NORVA_READ_SLOT
 #undef NORVA_DIVIDE
 #undef NORVA_REMAINDER
@@ -339,20 +360,49 @@ Result<double> CompiledExpression::run(std::span<const double> slot_values, doub
   return acc;
 }
 
-Result<double> CompiledExpression::evaluate(std::span<const double> slot_values) const {
+double CompiledExpression::run_any(std::span<const double> slot_values, Fault& fault) const {
   // The values below the topmost one, the spilled initial one, and a Call's spill.
   const std::size_t needed = max_stack_ + 1;
-  if (needed > kInlineStack) return evaluate_deep(slot_values);
+  if (needed > kInlineStack) return run_deep(slot_values, fault);
   std::array<double, kInlineStack> stack;
-  if (slot_values.size() >= slot_count_) return run<true>(slot_values, stack.data());
-  return run<false>(slot_values, stack.data());
+  if (slot_values.size() >= slot_count_) return run<true>(slot_values, stack.data(), fault);
+  return run<false>(slot_values, stack.data(), fault);
 }
 
 // Kept apart so that the common path carries no heap buffer.
-Result<double> CompiledExpression::evaluate_deep(std::span<const double> slot_values) const {
+double CompiledExpression::run_deep(std::span<const double> slot_values, Fault& fault) const {
   std::vector<double> stack(max_stack_ + 1);
-  if (slot_values.size() >= slot_count_) return run<true>(slot_values, stack.data());
-  return run<false>(slot_values, stack.data());
+  if (slot_values.size() >= slot_count_) return run<true>(slot_values, stack.data(), fault);
+  return run<false>(slot_values, stack.data(), fault);
+}
+
+EngineError CompiledExpression::error_of(const Fault& fault) const {
+  const Instruction& instruction = *fault.at;
+  switch (fault.failure) {
+    case Failure::Undefined:
+      return undefined_variable_error(names_[instruction.name]);
+    case Failure::Division:
+      return division_by_zero_error();
+    case Failure::Remainder:
+      return remainder_by_zero_error();
+    case Failure::Power:
+      return invalid_power_error(fault.left, fault.right);
+    case Failure::Call:
+      return apply_function(instruction.function, names_[instruction.name], instruction.index,
+                            fault.left, fault.right)
+          .error();
+    case Failure::Unbound:
+    case Failure::None:
+      break;
+  }
+  return load_unbound(instruction).error();
+}
+
+Result<double> CompiledExpression::evaluate(std::span<const double> slot_values) const {
+  Fault fault;
+  const double value = run_any(slot_values, fault);
+  if (fault.failure != Failure::None) return error_of(fault);
+  return value;
 }
 
 namespace {
@@ -424,6 +474,15 @@ class ColumnStack {
 
 enum class BatchOp { Add, Sub, Mul, Div, Mod, Pow };
 
+// Flags the points whose value is NaN. A column without NaN, the usual case, costs one
+// plain pass that the compiler can vectorise; the per-point flags are written only if needed.
+void flag_nan(const double* values, std::uint8_t* failed, std::size_t count) {
+  bool any = false;
+  for (std::size_t i = 0; i < count; ++i) any |= std::isnan(values[i]);
+  if (!any) return;
+  for (std::size_t i = 0; i < count; ++i) failed[i] |= std::isnan(values[i]);
+}
+
 // out[i] = left(i) op right(i) over all points, flagging the points where the operator
 // fails. `out` may be the left operand's own column.
 template <BatchOp kOp, class Left, class Right>
@@ -445,9 +504,9 @@ void apply_columns(double* out, Left left, Right right, std::uint8_t* failed, st
       out[i] = std::fmod(a, b);
     } else {
       out[i] = std::pow(a, b);
-      failed[i] |= std::isnan(out[i]);
     }
   }
+  if constexpr (kOp == BatchOp::Pow) flag_nan(out, failed, count);
 }
 
 template <BatchOp kOp, class Left>
@@ -493,6 +552,19 @@ void apply_batch_op(BatchOp op, double* out, const Operand& left, const Operand&
       return apply_operands<BatchOp::Mod>(out, left, right, failed, count);
     case BatchOp::Pow:
       return apply_operands<BatchOp::Pow>(out, left, right, failed, count);
+  }
+}
+
+// Calls visit(i, x) with the operand's value x at every point; the kind is tested once, so
+// the loop itself is plain.
+template <class Visit>
+void for_each_value(const Operand& operand, std::size_t count, Visit visit) {
+  if (operand.kind == Operand::Kind::Constant) {
+    const double x = operand.constant;
+    for (std::size_t i = 0; i < count; ++i) visit(i, x);
+  } else {
+    const double* column = operand.column;
+    for (std::size_t i = 0; i < count; ++i) visit(i, column[i]);
   }
 }
 
@@ -605,11 +677,8 @@ void CompiledExpression::evaluate_columns(std::span<const double* const> columns
       case Op::Square: {
         Operand& operand = stack.top();
         double* result = stack.top_storage();
-        for (std::size_t i = 0; i < count; ++i) {
-          const double x = value_at(operand, i);
-          result[i] = x * x;
-          failed[i] |= std::isnan(result[i]);
-        }
+        for_each_value(operand, count, [&](std::size_t i, double x) { result[i] = x * x; });
+        flag_nan(result, failed, count);
         operand = Operand{Operand::Kind::Owned, result, 0.0};
         break;
       }
@@ -636,8 +705,8 @@ void CompiledExpression::evaluate_columns(std::span<const double* const> columns
       }
     }
   }
-  const Operand& result = stack.top();
-  for (std::size_t i = 0; i < count; ++i) out[i] = failed[i] ? fallback : value_at(result, i);
+  for_each_value(stack.top(), count,
+                 [&](std::size_t i, double x) { out[i] = failed[i] ? fallback : x; });
 }
 
 }  // namespace norva::core

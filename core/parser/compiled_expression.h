@@ -36,6 +36,14 @@ class CompiledExpression {
     return evaluate(std::span<const double>(&single_value, 1));
   }
 
+  // evaluate() without building a Result, for hot loops: true with `value` set, or false,
+  // and then evaluate() on the same values returns the error.
+  bool evaluate_to(std::span<const double> slot_values, double& value) const {
+    Fault fault;
+    value = run_any(slot_values, fault);
+    return fault.failure == Failure::None;
+  }
+
   std::size_t slot_count() const { return slot_count_; }
 
   // Evaluates at `count` points at once: columns[j][i] is the value of slot j at point i
@@ -85,10 +93,23 @@ class CompiledExpression {
     double value = 0.0;       // Const and C forms
   };
 
+  // Why, where and on which operands a run failed. Plain data, so that the interpreter loop
+  // carries no error object: the error is built from it only on failure.
+  enum class Failure : std::uint8_t { None, Unbound, Undefined, Division, Remainder, Power, Call };
+  struct Fault {
+    Failure failure = Failure::None;
+    const Instruction* at = nullptr;
+    double left = 0.0;
+    double right = 0.0;
+  };
+
   template <bool kAllSlotsGiven>
-  Result<double> run(std::span<const double> slot_values, double* stack) const;
+  [[gnu::always_inline]] double run(std::span<const double> slot_values, double* stack,
+                                    Fault& fault) const;
+  double run_any(std::span<const double> slot_values, Fault& fault) const;
+  [[gnu::noinline]] double run_deep(std::span<const double> slot_values, Fault& fault) const;
+  EngineError error_of(const Fault& fault) const;
   Result<double> load_unbound(const Instruction& instruction) const;
-  [[gnu::noinline]] Result<double> evaluate_deep(std::span<const double> slot_values) const;
 
   static constexpr std::size_t kInlineStack = 64;
 

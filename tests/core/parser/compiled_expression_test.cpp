@@ -46,6 +46,14 @@ TEST_P(CompiledAgreesWithTree, AtEveryPoint) {
       const Result<double> walked = evaluate_expr(tree, VariableMap{{"X", x}, {"y", y}});
       const Result<double> run = program.evaluate({x, y});
       EXPECT_EQ(describe(run), describe(walked)) << GetParam() << " at x=" << x << " y=" << y;
+      // The hot-loop form succeeds exactly where evaluate() does, with the same value.
+      const double slots[] = {x, y};
+      double value = 0.0;
+      const bool ok = program.evaluate_to(slots, value);
+      EXPECT_EQ(ok, run.ok()) << GetParam() << " at x=" << x << " y=" << y;
+      if (ok && run) {
+        EXPECT_EQ(describe(value), describe(run)) << GetParam() << " at x=" << x << " y=" << y;
+      }
     }
   }
 }
