@@ -16,7 +16,7 @@ import {
   Toolbar,
 } from "../../components";
 import { copyText } from "../../lib/clipboard";
-import { invoke } from "../../lib/invoke";
+import { invokeAndNotify } from "../../lib/invokeAndNotify";
 import { useBusy } from "../../lib/useBusy";
 import { useAppStore } from "../../store/appStore";
 import { SINGLE_ODE_DEFAULTS, SINGLE_TEMPLATES, odeTableText, singleOdeRequest, type OdePoint, type SingleOdeForm } from "./odeLogic";
@@ -49,13 +49,10 @@ export function OdeSingleScreen() {
         addToast("error", checked.title, checked.message);
         return;
       }
-      try {
-        const res = await invoke<OdeResult>("solve_single_ode", { req: checked.req });
+      await invokeAndNotify<OdeResult>("solve_single_ode", { req: checked.req }, "ODE Çözüm Hatası", (res) => {
         setResult(res);
-        addToast("success", "ODE Çözüldü", res.summary);
-      } catch (error) {
-        notifyFailure("ODE Çözüm Hatası", error);
-      }
+        return ["ODE Çözüldü", res.summary];
+      });
     });
 
   // The default problem is solved once when the screen opens.

@@ -16,7 +16,7 @@ import {
   Toolbar,
   type ChartDash,
 } from "../../components";
-import { invoke } from "../../lib/invoke";
+import { invokeAndNotify } from "../../lib/invokeAndNotify";
 import { useBusy } from "../../lib/useBusy";
 import { useAppStore } from "../../store/appStore";
 import { ODE_METHODS } from "./OdeSingleScreen";
@@ -35,7 +35,7 @@ const DASH_CYCLE: ChartDash[] = ["solid", "dashed", "dotted", "dashdot", "solid"
 const MAX_TABLE_ROWS = 2000;
 
 export function OdeSystemScreen() {
-  const { addToast, notifyFailure } = useAppStore.getState();
+  const { addToast } = useAppStore.getState();
   const { busy, run } = useBusy();
   const [form, setForm] = useState<SystemOdeForm>(SYSTEM_ODE_DEFAULTS);
   const [view, setView] = useState<"phase" | "timeseries" | "table">("phase");
@@ -50,13 +50,10 @@ export function OdeSystemScreen() {
         addToast("error", checked.title, checked.message);
         return;
       }
-      try {
-        const res = await invoke<SystemResult>("solve_system_ode", { req: checked.req });
+      await invokeAndNotify<SystemResult>("solve_system_ode", { req: checked.req }, "Sistem Çözüm Hatası", (res) => {
         setResult(res);
-        addToast("success", "Sistem Çözüldü", res.summary);
-      } catch (error) {
-        notifyFailure("Sistem Çözüm Hatası", error);
-      }
+        return ["Sistem Çözüldü", res.summary];
+      });
     });
 
   useEffect(() => {

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { Button, EmptyState, Field, FormGrid, NumberInput, Panel, ProgressBar, Screen, Select, TextInput, Toolbar } from "../../components";
-import { invoke } from "../../lib/invoke";
+import { invokeAndNotify } from "../../lib/invokeAndNotify";
 import { useAppStore } from "../../store/appStore";
 import {
   BOUNDARY_TYPES,
@@ -29,7 +29,6 @@ interface Solved {
 
 export function PdeSingleScreen() {
   const addToast = useAppStore((s) => s.addToast);
-  const notifyFailure = useAppStore((s) => s.notifyFailure);
   const [form, setForm] = useState<SingleForm>(SINGLE_DEFAULTS);
   const [solved, setSolved] = useState<Solved | null>(null);
 
@@ -42,14 +41,11 @@ export function PdeSingleScreen() {
     const request = built.req;
     // Show the grid sizes that were actually sent.
     setForm((f) => ({ ...f, nx: String(request.req.nx), nt: String(request.req.nt) }));
-    try {
-      const answer = await invoke<HeatResponse | WaveResponse>(request.command, { req: request.req });
+    await invokeAndNotify<HeatResponse | WaveResponse>(request.command, { req: request.req }, "PDE Çözüm Hatası", (answer) => {
       const solution = fromSingle(answer);
       setSolved({ solution, report: singleReportInput(request) });
-      addToast("success", "PDE Çözüldü", solution.summary);
-    } catch (error) {
-      notifyFailure("PDE Çözüm Hatası", error);
-    }
+      return ["PDE Çözüldü", solution.summary];
+    });
   }, SINGLE_DEFAULTS);
 
   const set = <K extends keyof SingleForm>(key: K) => (value: SingleForm[K]) => setForm((f) => ({ ...f, [key]: value }));

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { Button, EmptyState, Field, FormGrid, NumberInput, Panel, ProgressBar, Screen, Select, TextInput, Toolbar } from "../../components";
-import { invoke } from "../../lib/invoke";
+import { invokeAndNotify } from "../../lib/invokeAndNotify";
 import { useAppStore } from "../../store/appStore";
 import {
   BOUNDARY_TYPES,
@@ -24,7 +24,6 @@ interface Solved {
 
 export function PdeSystemScreen() {
   const addToast = useAppStore((s) => s.addToast);
-  const notifyFailure = useAppStore((s) => s.notifyFailure);
   const [form, setForm] = useState<SystemForm>(SYSTEM_DEFAULTS);
   const [solved, setSolved] = useState<Solved | null>(null);
 
@@ -36,14 +35,11 @@ export function PdeSystemScreen() {
     }
     const req = built.req;
     setForm((f) => ({ ...f, nx: String(req.nx), nt: String(req.nt) }));
-    try {
-      const answer = await invoke<ReactionDiffusionResponse>("solve_pde_reaction_diffusion", { req });
+    await invokeAndNotify<ReactionDiffusionResponse>("solve_pde_reaction_diffusion", { req }, "PDE Sistem Hatası", (answer) => {
       const solution = fromSystem(answer);
       setSolved({ solution, report: systemReportInput(req) });
-      addToast("success", "PDE Sistemi Çözüldü", solution.summary);
-    } catch (error) {
-      notifyFailure("PDE Sistem Hatası", error);
-    }
+      return ["PDE Sistemi Çözüldü", solution.summary];
+    });
   }, SYSTEM_DEFAULTS);
 
   const text = (key: keyof SystemForm) => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));

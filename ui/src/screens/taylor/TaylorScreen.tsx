@@ -18,7 +18,7 @@ import {
   Toolbar,
 } from "../../components";
 import { copyText } from "../../lib/clipboard";
-import { invoke } from "../../lib/invoke";
+import { invokeAndNotify } from "../../lib/invokeAndNotify";
 import { useBusy } from "../../lib/useBusy";
 import { useAppStore } from "../../store/appStore";
 import {
@@ -102,7 +102,6 @@ function TaylorLab({ mode }: { mode: "single" | "multi" }) {
 }
 
 function SingleTaylor() {
-  const { addToast, notifyFailure } = useAppStore.getState();
   const { busy, run } = useBusy();
   const copy = useCopy();
   const [form, setForm] = useState<SingleTaylorForm>(SINGLE_TAYLOR_DEFAULTS);
@@ -113,13 +112,10 @@ function SingleTaylor() {
   const calculate = () =>
     run(async () => {
       const req = singleTaylorRequest(form);
-      try {
-        const res = await invoke<TaylorResult>("calculate_taylor_series", { req });
+      await invokeAndNotify<TaylorResult>("calculate_taylor_series", { req }, "Hesaplama Hatası", (res) => {
         setResult({ res, degree: req.degree, variable: req.variable });
-        addToast("success", "Taylor Polinomu Hesaplandı", `P_${req.degree}(${req.variable}) ve Lagrange hata analizi üretildi.`);
-      } catch (error) {
-        notifyFailure("Hesaplama Hatası", error);
-      }
+        return ["Taylor Polinomu Hesaplandı", `P_${req.degree}(${req.variable}) ve Lagrange hata analizi üretildi.`];
+      });
     });
 
   const poly = result ? polynomialText(result.res, polyForm) : "";
@@ -233,7 +229,6 @@ function SingleTaylor() {
 }
 
 function MultiTaylor() {
-  const { addToast, notifyFailure } = useAppStore.getState();
   const { busy, run } = useBusy();
   const copy = useCopy();
   const [form, setForm] = useState<MultiTaylorForm>(MULTI_TAYLOR_DEFAULTS);
@@ -244,13 +239,10 @@ function MultiTaylor() {
   const calculate = () =>
     run(async () => {
       const req = multiTaylorRequest(form);
-      try {
-        const res = await invoke<MultiResult>("calculate_multivariable_taylor", { req });
+      await invokeAndNotify<MultiResult>("calculate_multivariable_taylor", { req }, "Hesaplama Hatası", (res) => {
         setResult({ res, vx: req.var_x, vy: req.var_y });
-        addToast("success", "Çok Değişkenli Açılım Hesaplandı", "Teğet düzlem, kuadratik form, Hessian ve kısmi türevler üretildi.");
-      } catch (error) {
-        notifyFailure("Hesaplama Hatası", error);
-      }
+        return ["Çok Değişkenli Açılım Hesaplandı", "Teğet düzlem, kuadratik form, Hessian ve kısmi türevler üretildi."];
+      });
     });
 
   const expansion = result ? (useFraction === "fraction" ? result.res.expansion_fraction || result.res.expansion_plain : result.res.expansion_plain) : "";
