@@ -17,6 +17,7 @@ import {
   type SeriesPoint,
 } from "../../components";
 import { invoke } from "../../lib/invoke";
+import { invokeAndNotify } from "../../lib/invokeAndNotify";
 import { useBusy } from "../../lib/useBusy";
 import { useAppStore } from "../../store/appStore";
 import {
@@ -110,20 +111,16 @@ interface TabProps {
 }
 
 function Counting({ busy, run }: TabProps) {
-  const { addToast, notifyFailure } = useAppStore.getState();
   const [op, setOp] = useState<CountingOp>("combination");
   const [n, setN] = useState("8");
   const [r, setR] = useState("3");
   const [result, setResult] = useState<CountingResult | null>(null);
   const calculate = () =>
     run(async () => {
-      try {
-        const res = await invoke<CountingResult>("calculate_combinatorics", { req: countingRequest(op, n, r) });
+      await invokeAndNotify<CountingResult>("calculate_combinatorics", { req: countingRequest(op, n, r) }, "Kombinatorik Hatası", (res) => {
         setResult(res);
-        addToast("success", "Kombinatorik Hesaplandı", res.formula);
-      } catch (error) {
-        notifyFailure("Kombinatorik Hatası", error);
-      }
+        return ["Kombinatorik Hesaplandı", res.formula];
+      });
     });
   return (
     <div className="split-row">
@@ -163,20 +160,17 @@ function Counting({ busy, run }: TabProps) {
 }
 
 function Strings({ busy, run }: TabProps) {
-  const { addToast, notifyFailure } = useAppStore.getState();
   const [alphabet, setAlphabet] = useState("ABCD");
   const [prefix, setPrefix] = useState("");
   const [length, setLength] = useState("3");
   const [result, setResult] = useState<StringsResult | null>(null);
   const generate = (page: number) =>
     run(async () => {
-      try {
-        const res = await invoke<StringsResult>("generate_string_combinations", { req: stringsRequest(alphabet, prefix, length, page) });
+      const req = stringsRequest(alphabet, prefix, length, page);
+      await invokeAndNotify<StringsResult>("generate_string_combinations", { req }, "Dizilim Üretme Hatası", (res) => {
         setResult(res);
-        addToast("success", "Dizilimler Üretildi", res.summary);
-      } catch (error) {
-        notifyFailure("Dizilim Üretme Hatası", error);
-      }
+        return ["Dizilimler Üretildi", res.summary];
+      });
     });
   // Pages count from 1; the first request asks for page 0, which the engine takes as 1.
   const page = result?.current_page ?? 1;
@@ -216,20 +210,17 @@ function Strings({ busy, run }: TabProps) {
 }
 
 function Polar({ busy, run }: TabProps) {
-  const { addToast, notifyFailure } = useAppStore.getState();
   const [mode, setMode] = useState<"to_polar" | "to_cartesian">("to_polar");
   const [val1, setVal1] = useState("3");
   const [val2, setVal2] = useState("4");
   const [result, setResult] = useState<PolarResult | null>(null);
   const convert = () =>
     run(async () => {
-      try {
-        const res = await invoke<PolarResult>("convert_polar_vector", { req: { mode, val1: Number(val1), val2: Number(val2) } });
+      const req = { mode, val1: Number(val1), val2: Number(val2) };
+      await invokeAndNotify<PolarResult>("convert_polar_vector", { req }, "Dönüşüm Hatası", (res) => {
         setResult(res);
-        addToast("success", "Koordinat & Vektör Analizi Tamamlandı", polarMessage(res.r, res.theta_deg));
-      } catch (error) {
-        notifyFailure("Dönüşüm Hatası", error);
-      }
+        return ["Koordinat & Vektör Analizi Tamamlandı", polarMessage(res.r, res.theta_deg)];
+      });
     });
   const toPolar = mode === "to_polar";
   return (
