@@ -18,6 +18,7 @@ import {
   type ChartSeries,
 } from "../../components";
 import { invoke } from "../../lib/invoke";
+import { invokeAndNotify } from "../../lib/invokeAndNotify";
 import { useBusy } from "../../lib/useBusy";
 import { useAppStore } from "../../store/appStore";
 import { graphSeries, type Graph2DResult } from "../analysisCharts";
@@ -180,7 +181,6 @@ function Roots({ form, setForm }: { form: RootForm; setForm: (f: (old: RootForm)
 }
 
 function Integral() {
-  const { addToast, notifyFailure } = useAppStore.getState();
   const { busy, run } = useBusy();
   const [form, setForm] = useState<IntegralForm>(INTEGRAL_DEFAULTS);
   const [result, setResult] = useState<IntegralResult | null>(null);
@@ -190,14 +190,11 @@ function Integral() {
   const calculate = () =>
     run(async () => {
       const req = integralRequest(form);
-      try {
-        const res = await invoke<IntegralResult>("calculate_numerical_integration", { req });
+      const solved = await invokeAndNotify<IntegralResult>("calculate_numerical_integration", { req }, "İntegral Hatası", (res) => {
         setResult(res);
-        addToast("success", "İntegral Hesaplandı", res.summary);
-      } catch (error) {
-        notifyFailure("İntegral Hatası", error);
-        return;
-      }
+        return ["İntegral Hesaplandı", res.summary];
+      });
+      if (!solved) return;
       const lo = Math.min(req.a, req.b);
       const hi = Math.max(req.a, req.b);
       const series = hi > lo ? await plotOf(req.expression, req.variable || "x", lo, hi) : null;
