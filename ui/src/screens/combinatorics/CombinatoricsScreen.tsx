@@ -1,6 +1,5 @@
 import { useState } from "react";
 import {
-  ProgressBar,
   Button,
   Field,
   FormGrid,
@@ -15,6 +14,7 @@ import {
   TextInput,
   Toolbar,
   type SeriesPoint,
+  LabForm,
 } from "../../components";
 import { invoke } from "../../lib/invoke";
 import { invokeAndNotify } from "../../lib/invokeAndNotify";
@@ -125,17 +125,13 @@ function Counting({ busy, run }: TabProps) {
   return (
     <div className="split-row">
       <Panel title="Sayma">
-        <form onSubmit={(e) => { e.preventDefault(); void calculate(); }}>
+        <LabForm onSubmit={() => void calculate()} busy={busy} submitLabel="Hesapla" busyLabel="Hesaplanıyor...">
           <FormGrid columns={3}>
             <Field label="İşlem">{(id) => <Select id={id} options={COUNTING_OPS} value={op} onChange={(e) => setOp(e.target.value as CountingOp)} />}</Field>
             <Field label="n">{(id) => <NumberInput id={id} min={0} value={n} onChange={(e) => setN(e.target.value)} />}</Field>
             {usesR(op) ? <Field label="r">{(id) => <NumberInput id={id} min={0} value={r} onChange={(e) => setR(e.target.value)} />}</Field> : null}
           </FormGrid>
-          <Toolbar label="İşlemler">
-            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Hesaplanıyor...">Hesapla</Button>
-          </Toolbar>
-        </form>
-        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
+        </LabForm>
       </Panel>
       {result ? (
         <Panel title="Sonuç">
@@ -177,17 +173,13 @@ function Strings({ busy, run }: TabProps) {
   return (
     <div className="split-row">
       <Panel title="Dizilim Üretici">
-        <form onSubmit={(e) => { e.preventDefault(); void generate(0); }}>
+        <LabForm onSubmit={() => void generate(0)} busy={busy} submitLabel="Üret" busyLabel="Üretiliyor...">
           <FormGrid columns={3}>
             <Field label="Alfabe">{(id) => <TextInput id={id} mono value={alphabet} onChange={(e) => setAlphabet(e.target.value)} />}</Field>
             <Field label="Ön Ek">{(id) => <TextInput id={id} mono value={prefix} onChange={(e) => setPrefix(e.target.value)} />}</Field>
             <Field label="Uzunluk">{(id) => <NumberInput id={id} min={1} value={length} onChange={(e) => setLength(e.target.value)} />}</Field>
           </FormGrid>
-          <Toolbar label="İşlemler">
-            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Üretiliyor...">Üret</Button>
-          </Toolbar>
-        </form>
-        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
+        </LabForm>
       </Panel>
       {result ? (
         <Panel title="Dizilimler" tag={`Sayfa ${page} / ${Math.max(1, result.total_pages)}`}>
@@ -226,7 +218,7 @@ function Polar({ busy, run }: TabProps) {
   return (
     <div className="split-row">
       <Panel title="Polar Vektör">
-        <form onSubmit={(e) => { e.preventDefault(); void convert(); }}>
+        <LabForm onSubmit={() => void convert()} busy={busy} submitLabel="Dönüştür" busyLabel="Hesaplanıyor...">
           <SegmentedControl
             label="Dönüşüm yönü"
             value={mode}
@@ -240,11 +232,7 @@ function Polar({ busy, run }: TabProps) {
             <Field label={toPolar ? "x" : "r"}>{(id) => <NumberInput id={id} value={val1} onChange={(e) => setVal1(e.target.value)} />}</Field>
             <Field label={toPolar ? "y" : "θ (derece)"}>{(id) => <NumberInput id={id} value={val2} onChange={(e) => setVal2(e.target.value)} />}</Field>
           </FormGrid>
-          <Toolbar label="İşlemler">
-            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Hesaplanıyor...">Dönüştür</Button>
-          </Toolbar>
-        </form>
-        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
+        </LabForm>
       </Panel>
       {result ? (
         <Panel title="Sonuç">
@@ -323,18 +311,14 @@ function Special({ busy, run }: TabProps) {
   return (
     <div className="split-row">
       <Panel title="Özel Fonksiyonlar">
-        <form onSubmit={(e) => { e.preventDefault(); void calculate(); }}>
+        <LabForm onSubmit={() => void calculate()} busy={busy} submitLabel="Hesapla" busyLabel="Hesaplanıyor...">
           <FormGrid columns={2}>
             <Field label="Fonksiyon" wide>{(id) => <Select id={id} options={SPECIAL_FUNCTIONS} value={fn} onChange={(e) => setFn(e.target.value as SpecialFn)} />}</Field>
             <Field label="x">{(id) => <NumberInput id={id} value={x} onChange={(e) => setX(e.target.value)} />}</Field>
             {usesY(fn) ? <Field label={fn === "log_b" ? "Taban b" : "y"}>{(id) => <NumberInput id={id} value={y} onChange={(e) => setY(e.target.value)} />}</Field> : null}
             {usesN(fn) ? <Field label="n (derece)">{(id) => <NumberInput id={id} min={0} value={n} onChange={(e) => setN(e.target.value)} />}</Field> : null}
           </FormGrid>
-          <Toolbar label="İşlemler">
-            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Hesaplanıyor...">Hesapla</Button>
-          </Toolbar>
-        </form>
-        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
+        </LabForm>
       </Panel>
       {result ? (
         <Panel title="Sonuç">

@@ -1,6 +1,5 @@
 import { useEffect, useState } from "react";
 import {
-  ProgressBar,
   Button,
   DataTable,
   Field,
@@ -14,6 +13,7 @@ import {
   SeriesChart,
   TextInput,
   Toolbar,
+  LabForm,
 } from "../../components";
 import { copyText } from "../../lib/clipboard";
 import { invokeAndNotify } from "../../lib/invokeAndNotify";
@@ -75,12 +75,7 @@ export function OdeSingleScreen() {
     <Screen title="Diferansiyel Denklem (ODE)" subtitle="y' = f(x, y) başlangıç değer problemi: Euler, Heun, RK4 ve RK8" layout="stack">
       <div className="split-row">
       <Panel title="Parametreler">
-        <form
-          onSubmit={(e) => {
-            e.preventDefault();
-            void solve(form);
-          }}
-        >
+        <LabForm onSubmit={() => void solve(form)} busy={busy} submitLabel="Çöz" busyLabel="Çözülüyor...">
           <FormGrid columns={2}>
             <Field label="Şablon" wide>
               {(id) => (
@@ -104,13 +99,7 @@ export function OdeSingleScreen() {
             <Field label="Adım Sayısı" hint="2 … 50000">{(id) => <TextInput id={id} mono value={form.steps} onChange={set("steps")} />}</Field>
             <Field label="Yöntem">{(id) => <Select id={id} options={ODE_METHODS} value={form.method} onChange={set("method")} />}</Field>
           </FormGrid>
-          <Toolbar label="İşlemler">
-            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Çözülüyor...">
-              Çöz
-            </Button>
-          </Toolbar>
-        </form>
-        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
+        </LabForm>
       </Panel>
       {result ? (
         <div className="result-column">

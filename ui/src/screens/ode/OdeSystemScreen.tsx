@@ -1,7 +1,5 @@
 import { useEffect, useState } from "react";
 import {
-  ProgressBar,
-  Button,
   DataTable,
   Field,
   FormGrid,
@@ -13,8 +11,8 @@ import {
   Select,
   SeriesChart,
   TextInput,
-  Toolbar,
   type ChartDash,
+  LabForm,
 } from "../../components";
 import { invokeAndNotify } from "../../lib/invokeAndNotify";
 import { useBusy } from "../../lib/useBusy";
@@ -69,12 +67,7 @@ export function OdeSystemScreen() {
     <Screen title="Diferansiyel Sistem (ODE System)" subtitle="En fazla 6 denklemli y' = F(t, y) sistemleri, faz portresi ve zaman serileri" layout="stack">
       <div className="split-row">
       <Panel title="Sistem">
-        <form
-          onSubmit={(e) => {
-            e.preventDefault();
-            void solve(form);
-          }}
-        >
+        <LabForm onSubmit={() => void solve(form)} busy={busy} submitLabel="Sistemi Çöz" busyLabel="Çözülüyor...">
           <FormGrid columns={2}>
             <Field label="Şablon" wide>
               {(id) => (
@@ -120,13 +113,7 @@ export function OdeSystemScreen() {
             <Field label="Faz x ekseni">{(id) => <Select id={id} options={nameOptions} value={String(form.phaseX)} onChange={(e) => setForm((f) => ({ ...f, phaseX: Number(e.target.value) }))} />}</Field>
             <Field label="Faz y ekseni">{(id) => <Select id={id} options={nameOptions} value={String(form.phaseY)} onChange={(e) => setForm((f) => ({ ...f, phaseY: Number(e.target.value) }))} />}</Field>
           </FormGrid>
-          <Toolbar label="İşlemler">
-            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Çözülüyor...">
-              Sistemi Çöz
-            </Button>
-          </Toolbar>
-        </form>
-        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
+        </LabForm>
       </Panel>
       {result ? (
         <div className="result-column">

@@ -1,6 +1,5 @@
 import { useState } from "react";
 import {
-  ProgressBar,
   Button,
   DataTable,
   Field,
@@ -15,7 +14,7 @@ import {
   SegmentedControl,
   SeriesChart,
   TextInput,
-  Toolbar,
+  LabForm,
 } from "../../components";
 import { copyText } from "../../lib/clipboard";
 import { invokeAndNotify } from "../../lib/invokeAndNotify";
@@ -125,12 +124,7 @@ function SingleTaylor() {
     <Screen title="Taylor Serisi (1D)" subtitle="Tek değişkenli Taylor polinomu, terimler, Lagrange kalan terimi ve yaklaşım grafiği" layout="stack">
       <div className="split-row">
       <Panel title="Parametreler">
-        <form
-          onSubmit={(e) => {
-            e.preventDefault();
-            void calculate();
-          }}
-        >
+        <LabForm onSubmit={() => void calculate()} busy={busy} submitLabel="Taylor Polinomu Hesapla" busyLabel="Hesaplanıyor...">
           <FormGrid columns={2}>
             <Field label="f(x)" hint="Örn: sin(x), exp(x), ln(1+x)" wide>
               {(id) => <TextInput id={id} mono value={form.expression} onChange={set("expression")} />}
@@ -145,13 +139,7 @@ function SingleTaylor() {
             <Field label="Grafik x max">{(id) => <NumberInput id={id} value={form.rangeMax} onChange={set("rangeMax")} />}</Field>
             <Field label="Nokta Sayısı">{(id) => <NumberInput id={id} value={form.numPoints} onChange={set("numPoints")} />}</Field>
           </FormGrid>
-          <Toolbar label="İşlemler">
-            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Hesaplanıyor...">
-              Taylor Polinomu Hesapla
-            </Button>
-          </Toolbar>
-        </form>
-        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
+        </LabForm>
       </Panel>
       {result ? (
         <div className="result-column">
@@ -251,12 +239,7 @@ function MultiTaylor() {
     <Screen title="Çok Değişkenli Taylor" subtitle="İki değişkenli Taylor açılımı, teğet düzlem, kuadratik form ve Hessian" layout="stack">
       <div className="split-row">
       <Panel title="Parametreler">
-        <form
-          onSubmit={(e) => {
-            e.preventDefault();
-            void calculate();
-          }}
-        >
+        <LabForm onSubmit={() => void calculate()} busy={busy} submitLabel="Açılımı Hesapla" busyLabel="Hesaplanıyor...">
           <FormGrid columns={2}>
             <Field label="f(x, y)" hint="Örn: exp(x) * sin(y)" wide>
               {(id) => <TextInput id={id} mono value={form.expression} onChange={set("expression")} />}
@@ -269,13 +252,7 @@ function MultiTaylor() {
             <Field label="Test x" hint="Boş bırakılırsa gönderilmez">{(id) => <TextInput id={id} mono value={form.testX} onChange={set("testX")} />}</Field>
             <Field label="Test y" hint="Boş bırakılırsa gönderilmez">{(id) => <TextInput id={id} mono value={form.testY} onChange={set("testY")} />}</Field>
           </FormGrid>
-          <Toolbar label="İşlemler">
-            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Hesaplanıyor...">
-              Açılımı Hesapla
-            </Button>
-          </Toolbar>
-        </form>
-        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
+        </LabForm>
       </Panel>
       {result ? (
         <div className="result-column">
