@@ -13,14 +13,18 @@ export interface LabFormProps {
   icon?: IconName;
   /** Further buttons before the primary one in the actions row. */
   actions?: ReactNode;
+  className?: string;
+  /** Shown under the form while busy; a plain progress bar unless given. */
+  busyStatus?: ReactNode;
   children: ReactNode;
 }
 
 /** A laboratory's form: its fields, the actions row with the primary button, and the busy bar under it. */
-export function LabForm({ onSubmit, busy, submitLabel, busyLabel, icon = "arrowRight", actions, children }: LabFormProps) {
+export function LabForm({ onSubmit, busy, submitLabel, busyLabel, icon = "arrowRight", actions, className, busyStatus, children }: LabFormProps) {
   return (
     <>
       <form
+        className={className}
         onSubmit={(e) => {
           e.preventDefault();
           onSubmit();
@@ -34,7 +38,7 @@ export function LabForm({ onSubmit, busy, submitLabel, busyLabel, icon = "arrowR
           </Button>
         </Toolbar>
       </form>
-      {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
+      {busy ? (busyStatus ?? <ProgressBar label="Hesaplanıyor..." />) : null}
     </>
   );
 }

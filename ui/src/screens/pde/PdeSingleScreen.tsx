@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { Button, EmptyState, Field, FormGrid, NumberInput, Panel, ProgressBar, Screen, Select, TextInput, Toolbar } from "../../components";
+import { Button, EmptyState, Field, FormGrid, LabForm, NumberInput, Panel, ProgressBar, Screen, Select, TextInput, Toolbar } from "../../components";
 import { invokeAndNotify } from "../../lib/invokeAndNotify";
 import { useAppStore } from "../../store/appStore";
 import {
@@ -75,12 +75,18 @@ export function PdeSingleScreen() {
             </Button>
           ))}
         </Toolbar>
-        <form
+        <LabForm
           className="lab-form"
-          onSubmit={(e) => {
-            e.preventDefault();
-            void run(form);
-          }}
+          onSubmit={() => void run(form)}
+          busy={busy}
+          submitLabel="PDE Çöz"
+          busyLabel="Çözülüyor..."
+          busyStatus={
+            <div className="busy-status" aria-live="polite">
+              <span>Sayısal çözüm hesaplanıyor...</span>
+              <ProgressBar label="PDE çözümü sürüyor" />
+            </div>
+          }
         >
           <FormGrid columns={2}>
             <Field label="Yöntem" wide>
@@ -119,18 +125,7 @@ export function PdeSingleScreen() {
               {(id) => <NumberInput id={id} step="any" value={form.bcRight} onChange={text("bcRight")} />}
             </Field>
           </FormGrid>
-          <Toolbar label="İşlemler">
-            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Çözülüyor...">
-              PDE Çöz
-            </Button>
-          </Toolbar>
-        </form>
-        {busy ? (
-          <div className="busy-status" aria-live="polite">
-            <span>Sayısal çözüm hesaplanıyor...</span>
-            <ProgressBar label="PDE çözümü sürüyor" />
-          </div>
-        ) : null}
+        </LabForm>
       </Panel>
       {solved ? (
         <PdeResultView solution={solved.solution} report={solved.report} titlePrefix="PDE" startAt="first" />

@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { Button, EmptyState, Field, FormGrid, NumberInput, Panel, ProgressBar, Screen, Select, TextInput, Toolbar } from "../../components";
+import { EmptyState, Field, FormGrid, LabForm, NumberInput, Panel, ProgressBar, Screen, Select, TextInput } from "../../components";
 import { invokeAndNotify } from "../../lib/invokeAndNotify";
 import { useAppStore } from "../../store/appStore";
 import {
@@ -51,12 +51,18 @@ export function PdeSystemScreen() {
       layout="stack"
     >
       <Panel title="Parametreler">
-        <form
+        <LabForm
           className="lab-form"
-          onSubmit={(e) => {
-            e.preventDefault();
-            void run(form);
-          }}
+          onSubmit={() => void run(form)}
+          busy={busy}
+          submitLabel="Sistemi Çöz"
+          busyLabel="Çözülüyor..."
+          busyStatus={
+            <div className="busy-status" aria-live="polite">
+              <span>Reaksiyon-difüzyon sistemi hesaplanıyor...</span>
+              <ProgressBar label="PDE sistem çözümü sürüyor" />
+            </div>
+          }
         >
           <FormGrid columns={2}>
             <Field label="Reaksiyon F(u,v,x,t)" hint="u denkleminin kaynak terimi" wide>
@@ -100,18 +106,7 @@ export function PdeSystemScreen() {
               )}
             </Field>
           </FormGrid>
-          <Toolbar label="İşlemler">
-            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Çözülüyor...">
-              Sistemi Çöz
-            </Button>
-          </Toolbar>
-        </form>
-        {busy ? (
-          <div className="busy-status" aria-live="polite">
-            <span>Reaksiyon-difüzyon sistemi hesaplanıyor...</span>
-            <ProgressBar label="PDE sistem çözümü sürüyor" />
-          </div>
-        ) : null}
+        </LabForm>
       </Panel>
       {solved ? (
         <PdeResultView solution={solved.solution} report={solved.report} titlePrefix="Turing" startAt="last" />
