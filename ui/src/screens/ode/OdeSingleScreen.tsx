@@ -19,6 +19,7 @@ import { copyText } from "../../lib/clipboard";
 import { invokeAndNotify } from "../../lib/invokeAndNotify";
 import { useBusy } from "../../lib/useBusy";
 import { useAppStore } from "../../store/appStore";
+import { TemplateField } from "./TemplateField";
 import { SINGLE_ODE_DEFAULTS, SINGLE_TEMPLATES, odeTableText, singleOdeRequest, type OdePoint, type SingleOdeForm } from "./odeLogic";
 
 interface OdeResult {
@@ -77,19 +78,7 @@ export function OdeSingleScreen() {
       <Panel title="Parametreler">
         <LabForm onSubmit={() => void solve(form)} busy={busy} submitLabel="Çöz" busyLabel="Çözülüyor...">
           <FormGrid columns={2}>
-            <Field label="Şablon" wide>
-              {(id) => (
-                <Select
-                  id={id}
-                  options={[{ value: "", label: "Şablon seçin..." }, ...SINGLE_TEMPLATES.map((t, i) => ({ value: String(i), label: t.label }))]}
-                  value=""
-                  onChange={(e) => {
-                    const t = SINGLE_TEMPLATES[Number(e.target.value)];
-                    if (e.target.value !== "" && t) setForm((f) => ({ ...f, ...t.form }));
-                  }}
-                />
-              )}
-            </Field>
+            <TemplateField templates={SINGLE_TEMPLATES} onPick={(picked) => setForm((f) => ({ ...f, ...picked }))} />
             <Field label="y' = f(x, y)" hint="Örn: x + y" wide>
               {(id) => <TextInput id={id} mono value={form.expression} onChange={set("expression")} />}
             </Field>

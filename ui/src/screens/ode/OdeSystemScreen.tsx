@@ -17,6 +17,7 @@ import {
 import { invokeAndNotify } from "../../lib/invokeAndNotify";
 import { useBusy } from "../../lib/useBusy";
 import { useAppStore } from "../../store/appStore";
+import { TemplateField } from "./TemplateField";
 import { ODE_METHODS } from "./OdeSingleScreen";
 import { MAX_DIMENSION, SYSTEM_ODE_DEFAULTS, SYSTEM_TEMPLATES, systemOdeRequest, type SystemOdeForm } from "./odeLogic";
 
@@ -69,19 +70,7 @@ export function OdeSystemScreen() {
       <Panel title="Sistem">
         <LabForm onSubmit={() => void solve(form)} busy={busy} submitLabel="Sistemi Çöz" busyLabel="Çözülüyor...">
           <FormGrid columns={2}>
-            <Field label="Şablon" wide>
-              {(id) => (
-                <Select
-                  id={id}
-                  options={[{ value: "", label: "Şablon seçin..." }, ...SYSTEM_TEMPLATES.map((t, i) => ({ value: String(i), label: t.label }))]}
-                  value=""
-                  onChange={(e) => {
-                    const t = SYSTEM_TEMPLATES[Number(e.target.value)];
-                    if (e.target.value !== "" && t) setForm((f) => ({ ...f, ...t.form }));
-                  }}
-                />
-              )}
-            </Field>
+            <TemplateField templates={SYSTEM_TEMPLATES} onPick={(picked) => setForm((f) => ({ ...f, ...picked }))} />
             <Field label="Boyut (n)">
               {(id) => (
                 <Select
