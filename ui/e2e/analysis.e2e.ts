@@ -2,7 +2,8 @@
 // before sending, and the results that must show.
 import type { Page } from "playwright-core";
 import { beforeEach, describe, expect, it } from "vitest";
-import { shareHarness, type Harness } from "./harness";
+import type { Harness } from "./harness";
+import { shareHarness } from "./shareHarness";
 
 let h: Harness;
 let page: Page;

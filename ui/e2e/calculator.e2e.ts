@@ -5,7 +5,8 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { binary, shareHarness, type Harness } from "./harness";
+import { binary, type Harness } from "./harness";
+import { shareHarness } from "./shareHarness";
 
 let h: Harness;
 let page: Page;

@@ -3,7 +3,8 @@
 import { readFileSync } from "node:fs";
 import type { Page } from "playwright-core";
 import { afterAll, describe, expect, it } from "vitest";
-import { shareHarness, type Harness } from "./harness";
+import type { Harness } from "./harness";
+import { shareHarness } from "./shareHarness";
 
 let h: Harness;
 let page: Page;

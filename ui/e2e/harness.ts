@@ -7,7 +7,6 @@ import { dirname, join, resolve } from "node:path";
 import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 import { chromium, type BrowserContext, type Page } from "playwright-core";
-import { afterAll, beforeAll } from "vitest";
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const repoRoot = resolve(here, "..", "..");
@@ -105,19 +104,4 @@ export async function startHarness(options: HarnessOptions = {}): Promise<Harnes
       rmSync(profileDir, { recursive: true, force: true });
     },
   };
-}
-
-/**
- * One harness shared by a test file's tests: started before them (then `ready` runs, e.g. to
- * keep the harness and its page in the file's variables) and stopped after them.
- */
-export function shareHarness(ready: (h: Harness) => void | Promise<void>, options: HarnessOptions = {}): void {
-  let h: Harness | undefined;
-  beforeAll(async () => {
-    h = await startHarness(options);
-    await ready(h);
-  });
-  afterAll(async () => {
-    await h?.stop();
-  });
 }

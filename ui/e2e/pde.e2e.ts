@@ -2,7 +2,8 @@
 // Crank-Nicolson, report, animation, PNG save, reaction–diffusion.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { shareHarness, type Harness } from "./harness";
+import type { Harness } from "./harness";
+import { shareHarness } from "./shareHarness";
 
 let h: Harness;
 let page: Page;
