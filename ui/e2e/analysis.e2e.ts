@@ -1,24 +1,22 @@
 // The analysis laboratories against a real `serve`: each default request, the checks made
 // before sending, and the results that must show.
 import type { Page } from "playwright-core";
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
-import { startHarness, type Harness } from "./harness";
+import { beforeEach, describe, expect, it } from "vitest";
+import type { Harness } from "./harness";
+import { shareHarness } from "./shareHarness";
 
 let h: Harness;
 let page: Page;
 /** Every command request the page sent: name and parsed body. */
 const sent: { command: string; body: Record<string, unknown> }[] = [];
 
-beforeAll(async () => {
-  h = await startHarness();
-  page = h.page;
+shareHarness((started) => {
+  h = started;
+  page = started.page;
   page.on("request", (request) => {
     const match = /\/api\/invoke\/([a-z0-9_]+)/.exec(request.url());
     if (match) sent.push({ command: match[1]!, body: JSON.parse(request.postData() ?? "{}") });
   });
-});
-afterAll(async () => {
-  await h?.stop();
 });
 beforeEach(async () => {
   // Dismiss earlier notifications so each test sees only its own.

@@ -4,18 +4,16 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { binary, startHarness, type Harness } from "./harness";
+import { describe, expect, it } from "vitest";
+import { binary, type Harness } from "./harness";
+import { shareHarness } from "./shareHarness";
 
 let h: Harness;
 let page: Page;
 
-beforeAll(async () => {
-  h = await startHarness();
-  page = h.page;
-});
-afterAll(async () => {
-  await h?.stop();
+shareHarness((started) => {
+  h = started;
+  page = started.page;
 });
 
 const input = () => page.locator("#calc-input");

@@ -2,22 +2,22 @@
 // geometry tools, export, the hand-over from the palette and the 3D mode.
 import { readFileSync } from "node:fs";
 import type { Page } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { startHarness, type Harness } from "./harness";
+import { afterAll, describe, expect, it } from "vitest";
+import type { Harness } from "./harness";
+import { shareHarness } from "./shareHarness";
 
 let h: Harness;
 let page: Page;
 
-beforeAll(async () => {
-  h = await startHarness();
-  page = h.page;
+shareHarness(async (started) => {
+  h = started;
+  page = started.page;
   await h.context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: h.origin });
   await page.keyboard.press("Alt+9");
   await page.getByRole("heading", { name: "Grafik Çizici & Geometri" }).waitFor();
 });
-afterAll(async () => {
+afterAll(() => {
   expect(h?.pageErrors ?? []).toEqual([]);
-  await h?.stop();
 });
 
 const status = () => page.getByTestId("graph-status");

@@ -1,18 +1,16 @@
 // The PDE laboratories against a real `serve`: defaults solved on opening, heat map, wave,
 // Crank-Nicolson, report, animation, PNG save, reaction–diffusion.
 import type { Page } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { startHarness, type Harness } from "./harness";
+import { describe, expect, it } from "vitest";
+import type { Harness } from "./harness";
+import { shareHarness } from "./shareHarness";
 
 let h: Harness;
 let page: Page;
 
-beforeAll(async () => {
-  h = await startHarness();
-  page = h.page;
-});
-afterAll(async () => {
-  await h?.stop();
+shareHarness((started) => {
+  h = started;
+  page = started.page;
 });
 
 const summary = () => page.locator(".result-card__summary");

@@ -19,3 +19,4 @@ export { Slider } from "./Slider";
 export { Tabs, type TabOption } from "./Tabs";
 export { ProgressBar } from "./ProgressBar";
 export { HeatMap, ProfileAnimation, type FieldSeries } from "./FieldViews";
+export { LabForm, type LabFormProps } from "./LabForm";

@@ -1,6 +1,5 @@
 import { useState } from "react";
 import {
-  ProgressBar,
   Button,
   Field,
   FormGrid,
@@ -15,8 +14,10 @@ import {
   TextInput,
   Toolbar,
   type SeriesPoint,
+  LabForm,
 } from "../../components";
 import { invoke } from "../../lib/invoke";
+import { invokeAndNotify } from "../../lib/invokeAndNotify";
 import { useBusy } from "../../lib/useBusy";
 import { useAppStore } from "../../store/appStore";
 import {
@@ -110,35 +111,27 @@ interface TabProps {
 }
 
 function Counting({ busy, run }: TabProps) {
-  const { addToast, notifyFailure } = useAppStore.getState();
   const [op, setOp] = useState<CountingOp>("combination");
   const [n, setN] = useState("8");
   const [r, setR] = useState("3");
   const [result, setResult] = useState<CountingResult | null>(null);
   const calculate = () =>
     run(async () => {
-      try {
-        const res = await invoke<CountingResult>("calculate_combinatorics", { req: countingRequest(op, n, r) });
+      await invokeAndNotify<CountingResult>("calculate_combinatorics", { req: countingRequest(op, n, r) }, "Kombinatorik Hatası", (res) => {
         setResult(res);
-        addToast("success", "Kombinatorik Hesaplandı", res.formula);
-      } catch (error) {
-        notifyFailure("Kombinatorik Hatası", error);
-      }
+        return ["Kombinatorik Hesaplandı", res.formula];
+      });
     });
   return (
     <div className="split-row">
       <Panel title="Sayma">
-        <form onSubmit={(e) => { e.preventDefault(); void calculate(); }}>
+        <LabForm onSubmit={() => void calculate()} busy={busy} submitLabel="Hesapla" busyLabel="Hesaplanıyor...">
           <FormGrid columns={3}>
             <Field label="İşlem">{(id) => <Select id={id} options={COUNTING_OPS} value={op} onChange={(e) => setOp(e.target.value as CountingOp)} />}</Field>
             <Field label="n">{(id) => <NumberInput id={id} min={0} value={n} onChange={(e) => setN(e.target.value)} />}</Field>
             {usesR(op) ? <Field label="r">{(id) => <NumberInput id={id} min={0} value={r} onChange={(e) => setR(e.target.value)} />}</Field> : null}
           </FormGrid>
-          <Toolbar label="İşlemler">
-            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Hesaplanıyor...">Hesapla</Button>
-          </Toolbar>
-        </form>
-        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
+        </LabForm>
       </Panel>
       {result ? (
         <Panel title="Sonuç">
@@ -163,37 +156,30 @@ function Counting({ busy, run }: TabProps) {
 }
 
 function Strings({ busy, run }: TabProps) {
-  const { addToast, notifyFailure } = useAppStore.getState();
   const [alphabet, setAlphabet] = useState("ABCD");
   const [prefix, setPrefix] = useState("");
   const [length, setLength] = useState("3");
   const [result, setResult] = useState<StringsResult | null>(null);
   const generate = (page: number) =>
     run(async () => {
-      try {
-        const res = await invoke<StringsResult>("generate_string_combinations", { req: stringsRequest(alphabet, prefix, length, page) });
+      const req = stringsRequest(alphabet, prefix, length, page);
+      await invokeAndNotify<StringsResult>("generate_string_combinations", { req }, "Dizilim Üretme Hatası", (res) => {
         setResult(res);
-        addToast("success", "Dizilimler Üretildi", res.summary);
-      } catch (error) {
-        notifyFailure("Dizilim Üretme Hatası", error);
-      }
+        return ["Dizilimler Üretildi", res.summary];
+      });
     });
   // Pages count from 1; the first request asks for page 0, which the engine takes as 1.
   const page = result?.current_page ?? 1;
   return (
     <div className="split-row">
       <Panel title="Dizilim Üretici">
-        <form onSubmit={(e) => { e.preventDefault(); void generate(0); }}>
+        <LabForm onSubmit={() => void generate(0)} busy={busy} submitLabel="Üret" busyLabel="Üretiliyor...">
           <FormGrid columns={3}>
             <Field label="Alfabe">{(id) => <TextInput id={id} mono value={alphabet} onChange={(e) => setAlphabet(e.target.value)} />}</Field>
             <Field label="Ön Ek">{(id) => <TextInput id={id} mono value={prefix} onChange={(e) => setPrefix(e.target.value)} />}</Field>
             <Field label="Uzunluk">{(id) => <NumberInput id={id} min={1} value={length} onChange={(e) => setLength(e.target.value)} />}</Field>
           </FormGrid>
-          <Toolbar label="İşlemler">
-            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Üretiliyor...">Üret</Button>
-          </Toolbar>
-        </form>
-        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
+        </LabForm>
       </Panel>
       {result ? (
         <Panel title="Dizilimler" tag={`Sayfa ${page} / ${Math.max(1, result.total_pages)}`}>
@@ -216,26 +202,23 @@ function Strings({ busy, run }: TabProps) {
 }
 
 function Polar({ busy, run }: TabProps) {
-  const { addToast, notifyFailure } = useAppStore.getState();
   const [mode, setMode] = useState<"to_polar" | "to_cartesian">("to_polar");
   const [val1, setVal1] = useState("3");
   const [val2, setVal2] = useState("4");
   const [result, setResult] = useState<PolarResult | null>(null);
   const convert = () =>
     run(async () => {
-      try {
-        const res = await invoke<PolarResult>("convert_polar_vector", { req: { mode, val1: Number(val1), val2: Number(val2) } });
+      const req = { mode, val1: Number(val1), val2: Number(val2) };
+      await invokeAndNotify<PolarResult>("convert_polar_vector", { req }, "Dönüşüm Hatası", (res) => {
         setResult(res);
-        addToast("success", "Koordinat & Vektör Analizi Tamamlandı", polarMessage(res.r, res.theta_deg));
-      } catch (error) {
-        notifyFailure("Dönüşüm Hatası", error);
-      }
+        return ["Koordinat & Vektör Analizi Tamamlandı", polarMessage(res.r, res.theta_deg)];
+      });
     });
   const toPolar = mode === "to_polar";
   return (
     <div className="split-row">
       <Panel title="Polar Vektör">
-        <form onSubmit={(e) => { e.preventDefault(); void convert(); }}>
+        <LabForm onSubmit={() => void convert()} busy={busy} submitLabel="Dönüştür" busyLabel="Hesaplanıyor...">
           <SegmentedControl
             label="Dönüşüm yönü"
             value={mode}
@@ -249,11 +232,7 @@ function Polar({ busy, run }: TabProps) {
             <Field label={toPolar ? "x" : "r"}>{(id) => <NumberInput id={id} value={val1} onChange={(e) => setVal1(e.target.value)} />}</Field>
             <Field label={toPolar ? "y" : "θ (derece)"}>{(id) => <NumberInput id={id} value={val2} onChange={(e) => setVal2(e.target.value)} />}</Field>
           </FormGrid>
-          <Toolbar label="İşlemler">
-            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Hesaplanıyor...">Dönüştür</Button>
-          </Toolbar>
-        </form>
-        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
+        </LabForm>
       </Panel>
       {result ? (
         <Panel title="Sonuç">
@@ -332,18 +311,14 @@ function Special({ busy, run }: TabProps) {
   return (
     <div className="split-row">
       <Panel title="Özel Fonksiyonlar">
-        <form onSubmit={(e) => { e.preventDefault(); void calculate(); }}>
+        <LabForm onSubmit={() => void calculate()} busy={busy} submitLabel="Hesapla" busyLabel="Hesaplanıyor...">
           <FormGrid columns={2}>
             <Field label="Fonksiyon" wide>{(id) => <Select id={id} options={SPECIAL_FUNCTIONS} value={fn} onChange={(e) => setFn(e.target.value as SpecialFn)} />}</Field>
             <Field label="x">{(id) => <NumberInput id={id} value={x} onChange={(e) => setX(e.target.value)} />}</Field>
             {usesY(fn) ? <Field label={fn === "log_b" ? "Taban b" : "y"}>{(id) => <NumberInput id={id} value={y} onChange={(e) => setY(e.target.value)} />}</Field> : null}
             {usesN(fn) ? <Field label="n (derece)">{(id) => <NumberInput id={id} min={0} value={n} onChange={(e) => setN(e.target.value)} />}</Field> : null}
           </FormGrid>
-          <Toolbar label="İşlemler">
-            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Hesaplanıyor...">Hesapla</Button>
-          </Toolbar>
-        </form>
-        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
+        </LabForm>
       </Panel>
       {result ? (
         <Panel title="Sonuç">

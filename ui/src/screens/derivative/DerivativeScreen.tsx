@@ -20,6 +20,7 @@ import {
   type ChartSeries,
 } from "../../components";
 import { invoke } from "../../lib/invoke";
+import { invokeAndNotify } from "../../lib/invokeAndNotify";
 import { useBusy } from "../../lib/useBusy";
 import { useAppStore } from "../../store/appStore";
 import {
@@ -164,24 +165,19 @@ export function DerivativeScreen() {
 
   const runPartial = () =>
     run(async () => {
-      try {
-        const result = await invoke<PartialResult>("calculate_partial_derivative", { req: partialRequest(expression, targetVar, rows, stepSize, direction) });
+      const req = partialRequest(expression, targetVar, rows, stepSize, direction);
+      await invokeAndNotify<PartialResult>("calculate_partial_derivative", { req }, "Kısmi Türev Hatası", (result) => {
         setPartialResult(result);
-        addToast("success", "Kısmi Türev, ∇f & Yönlü Türev Hesaplandı", result.summary);
-      } catch (error) {
-        notifyFailure("Kısmi Türev Hatası", error);
-      }
+        return ["Kısmi Türev, ∇f & Yönlü Türev Hesaplandı", result.summary];
+      });
     });
 
   const runHessian = () =>
     run(async () => {
-      try {
-        const result = await invoke<HessianResult>("calculate_hessian", { req: hessianRequest(expression, rows, stepSize) });
+      await invokeAndNotify<HessianResult>("calculate_hessian", { req: hessianRequest(expression, rows, stepSize) }, "Hessian Hatası", (result) => {
         setHessian(result);
-        addToast("success", "Hessian Matrisi Hesaplandı", result.summary);
-      } catch (error) {
-        notifyFailure("Hessian Hatası", error);
-      }
+        return ["Hessian Matrisi Hesaplandı", result.summary];
+      });
     });
 
   const addRow = () => setRows((r) => [...r, { name: nextVariableName(r.map((x) => x.name)), value: "1" }]);

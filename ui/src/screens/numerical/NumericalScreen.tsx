@@ -1,7 +1,5 @@
 import { useEffect, useState } from "react";
 import {
-  ProgressBar,
-  Button,
   DataTable,
   Field,
   FormGrid,
@@ -14,10 +12,11 @@ import {
   Select,
   SeriesChart,
   TextInput,
-  Toolbar,
   type ChartSeries,
+  LabForm,
 } from "../../components";
 import { invoke } from "../../lib/invoke";
+import { invokeAndNotify } from "../../lib/invokeAndNotify";
 import { useBusy } from "../../lib/useBusy";
 import { useAppStore } from "../../store/appStore";
 import { graphSeries, type Graph2DResult } from "../analysisCharts";
@@ -125,7 +124,7 @@ function Roots({ form, setForm }: { form: RootForm; setForm: (f: (old: RootForm)
   return (
     <div className="split-row">
       <Panel title="Kök Bulma">
-        <form onSubmit={(e) => { e.preventDefault(); void solve(); }}>
+        <LabForm onSubmit={() => void solve()} busy={busy} submitLabel="Kök Bul" busyLabel="Aranıyor..." icon="search">
           <FormGrid columns={2}>
             <Field label="f(x)" hint="Örn: cos(x) - x" wide>{(id) => <TextInput id={id} mono value={form.expression} onChange={set("expression")} />}</Field>
             <Field label="Değişken">{(id) => <TextInput id={id} mono value={form.variable} onChange={set("variable")} />}</Field>
@@ -135,11 +134,7 @@ function Roots({ form, setForm }: { form: RootForm; setForm: (f: (old: RootForm)
             <Field label="Tolerans">{(id) => <TextInput id={id} mono value={form.tolerance} onChange={set("tolerance")} />}</Field>
             <Field label="Maks. İterasyon">{(id) => <NumberInput id={id} value={form.maxIterations} onChange={set("maxIterations")} />}</Field>
           </FormGrid>
-          <Toolbar label="İşlemler">
-            <Button type="submit" variant="primary" icon="search" busy={busy} busyLabel="Aranıyor...">Kök Bul</Button>
-          </Toolbar>
-        </form>
-        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
+        </LabForm>
       </Panel>
       {result ? (
         <Panel title="Sonuç">
@@ -180,7 +175,6 @@ function Roots({ form, setForm }: { form: RootForm; setForm: (f: (old: RootForm)
 }
 
 function Integral() {
-  const { addToast, notifyFailure } = useAppStore.getState();
   const { busy, run } = useBusy();
   const [form, setForm] = useState<IntegralForm>(INTEGRAL_DEFAULTS);
   const [result, setResult] = useState<IntegralResult | null>(null);
@@ -190,14 +184,11 @@ function Integral() {
   const calculate = () =>
     run(async () => {
       const req = integralRequest(form);
-      try {
-        const res = await invoke<IntegralResult>("calculate_numerical_integration", { req });
+      const solved = await invokeAndNotify<IntegralResult>("calculate_numerical_integration", { req }, "İntegral Hatası", (res) => {
         setResult(res);
-        addToast("success", "İntegral Hesaplandı", res.summary);
-      } catch (error) {
-        notifyFailure("İntegral Hatası", error);
-        return;
-      }
+        return ["İntegral Hesaplandı", res.summary];
+      });
+      if (!solved) return;
       const lo = Math.min(req.a, req.b);
       const hi = Math.max(req.a, req.b);
       const series = hi > lo ? await plotOf(req.expression, req.variable || "x", lo, hi) : null;
@@ -207,7 +198,7 @@ function Integral() {
   return (
     <div className="split-row">
       <Panel title="Sayısal İntegral">
-        <form onSubmit={(e) => { e.preventDefault(); void calculate(); }}>
+        <LabForm onSubmit={() => void calculate()} busy={busy} submitLabel="İntegrali Hesapla" busyLabel="Hesaplanıyor...">
           <FormGrid columns={2}>
             <Field label="f(x)" hint="Örn: exp(-x^2)" wide>{(id) => <TextInput id={id} mono value={form.expression} onChange={set("expression")} />}</Field>
             <Field label="Değişken">{(id) => <TextInput id={id} mono value={form.variable} onChange={set("variable")} />}</Field>
@@ -216,11 +207,7 @@ function Integral() {
             <Field label="Üst Sınır b">{(id) => <NumberInput id={id} value={form.b} onChange={set("b")} />}</Field>
             <Field label="Aralık Sayısı (n)" hint="6 … 100000">{(id) => <NumberInput id={id} value={form.intervals} onChange={set("intervals")} />}</Field>
           </FormGrid>
-          <Toolbar label="İşlemler">
-            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Hesaplanıyor...">İntegrali Hesapla</Button>
-          </Toolbar>
-        </form>
-        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
+        </LabForm>
       </Panel>
       {result ? (
         <Panel title="Sonuç">

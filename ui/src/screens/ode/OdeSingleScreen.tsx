@@ -1,6 +1,5 @@
 import { useEffect, useState } from "react";
 import {
-  ProgressBar,
   Button,
   DataTable,
   Field,
@@ -14,11 +13,13 @@ import {
   SeriesChart,
   TextInput,
   Toolbar,
+  LabForm,
 } from "../../components";
 import { copyText } from "../../lib/clipboard";
-import { invoke } from "../../lib/invoke";
+import { invokeAndNotify } from "../../lib/invokeAndNotify";
 import { useBusy } from "../../lib/useBusy";
 import { useAppStore } from "../../store/appStore";
+import { TemplateField } from "./TemplateField";
 import { SINGLE_ODE_DEFAULTS, SINGLE_TEMPLATES, odeTableText, singleOdeRequest, type OdePoint, type SingleOdeForm } from "./odeLogic";
 
 interface OdeResult {
@@ -49,13 +50,10 @@ export function OdeSingleScreen() {
         addToast("error", checked.title, checked.message);
         return;
       }
-      try {
-        const res = await invoke<OdeResult>("solve_single_ode", { req: checked.req });
+      await invokeAndNotify<OdeResult>("solve_single_ode", { req: checked.req }, "ODE Çözüm Hatası", (res) => {
         setResult(res);
-        addToast("success", "ODE Çözüldü", res.summary);
-      } catch (error) {
-        notifyFailure("ODE Çözüm Hatası", error);
-      }
+        return ["ODE Çözüldü", res.summary];
+      });
     });
 
   // The default problem is solved once when the screen opens.
@@ -78,26 +76,9 @@ export function OdeSingleScreen() {
     <Screen title="Diferansiyel Denklem (ODE)" subtitle="y' = f(x, y) başlangıç değer problemi: Euler, Heun, RK4 ve RK8" layout="stack">
       <div className="split-row">
       <Panel title="Parametreler">
-        <form
-          onSubmit={(e) => {
-            e.preventDefault();
-            void solve(form);
-          }}
-        >
+        <LabForm onSubmit={() => void solve(form)} busy={busy} submitLabel="Çöz" busyLabel="Çözülüyor...">
           <FormGrid columns={2}>
-            <Field label="Şablon" wide>
-              {(id) => (
-                <Select
-                  id={id}
-                  options={[{ value: "", label: "Şablon seçin..." }, ...SINGLE_TEMPLATES.map((t, i) => ({ value: String(i), label: t.label }))]}
-                  value=""
-                  onChange={(e) => {
-                    const t = SINGLE_TEMPLATES[Number(e.target.value)];
-                    if (e.target.value !== "" && t) setForm((f) => ({ ...f, ...t.form }));
-                  }}
-                />
-              )}
-            </Field>
+            <TemplateField templates={SINGLE_TEMPLATES} onPick={(picked) => setForm((f) => ({ ...f, ...picked }))} />
             <Field label="y' = f(x, y)" hint="Örn: x + y" wide>
               {(id) => <TextInput id={id} mono value={form.expression} onChange={set("expression")} />}
             </Field>
@@ -107,13 +88,7 @@ export function OdeSingleScreen() {
             <Field label="Adım Sayısı" hint="2 … 50000">{(id) => <TextInput id={id} mono value={form.steps} onChange={set("steps")} />}</Field>
             <Field label="Yöntem">{(id) => <Select id={id} options={ODE_METHODS} value={form.method} onChange={set("method")} />}</Field>
           </FormGrid>
-          <Toolbar label="İşlemler">
-            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Çözülüyor...">
-              Çöz
-            </Button>
-          </Toolbar>
-        </form>
-        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
+        </LabForm>
       </Panel>
       {result ? (
         <div className="result-column">

@@ -1,7 +1,5 @@
 import { useEffect, useState } from "react";
 import {
-  ProgressBar,
-  Button,
   DataTable,
   Field,
   FormGrid,
@@ -13,12 +11,13 @@ import {
   Select,
   SeriesChart,
   TextInput,
-  Toolbar,
   type ChartDash,
+  LabForm,
 } from "../../components";
-import { invoke } from "../../lib/invoke";
+import { invokeAndNotify } from "../../lib/invokeAndNotify";
 import { useBusy } from "../../lib/useBusy";
 import { useAppStore } from "../../store/appStore";
+import { TemplateField } from "./TemplateField";
 import { ODE_METHODS } from "./OdeSingleScreen";
 import { MAX_DIMENSION, SYSTEM_ODE_DEFAULTS, SYSTEM_TEMPLATES, systemOdeRequest, type SystemOdeForm } from "./odeLogic";
 
@@ -35,7 +34,7 @@ const DASH_CYCLE: ChartDash[] = ["solid", "dashed", "dotted", "dashdot", "solid"
 const MAX_TABLE_ROWS = 2000;
 
 export function OdeSystemScreen() {
-  const { addToast, notifyFailure } = useAppStore.getState();
+  const { addToast } = useAppStore.getState();
   const { busy, run } = useBusy();
   const [form, setForm] = useState<SystemOdeForm>(SYSTEM_ODE_DEFAULTS);
   const [view, setView] = useState<"phase" | "timeseries" | "table">("phase");
@@ -50,13 +49,10 @@ export function OdeSystemScreen() {
         addToast("error", checked.title, checked.message);
         return;
       }
-      try {
-        const res = await invoke<SystemResult>("solve_system_ode", { req: checked.req });
+      await invokeAndNotify<SystemResult>("solve_system_ode", { req: checked.req }, "Sistem Çözüm Hatası", (res) => {
         setResult(res);
-        addToast("success", "Sistem Çözüldü", res.summary);
-      } catch (error) {
-        notifyFailure("Sistem Çözüm Hatası", error);
-      }
+        return ["Sistem Çözüldü", res.summary];
+      });
     });
 
   useEffect(() => {
@@ -72,26 +68,9 @@ export function OdeSystemScreen() {
     <Screen title="Diferansiyel Sistem (ODE System)" subtitle="En fazla 6 denklemli y' = F(t, y) sistemleri, faz portresi ve zaman serileri" layout="stack">
       <div className="split-row">
       <Panel title="Sistem">
-        <form
-          onSubmit={(e) => {
-            e.preventDefault();
-            void solve(form);
-          }}
-        >
+        <LabForm onSubmit={() => void solve(form)} busy={busy} submitLabel="Sistemi Çöz" busyLabel="Çözülüyor...">
           <FormGrid columns={2}>
-            <Field label="Şablon" wide>
-              {(id) => (
-                <Select
-                  id={id}
-                  options={[{ value: "", label: "Şablon seçin..." }, ...SYSTEM_TEMPLATES.map((t, i) => ({ value: String(i), label: t.label }))]}
-                  value=""
-                  onChange={(e) => {
-                    const t = SYSTEM_TEMPLATES[Number(e.target.value)];
-                    if (e.target.value !== "" && t) setForm((f) => ({ ...f, ...t.form }));
-                  }}
-                />
-              )}
-            </Field>
+            <TemplateField templates={SYSTEM_TEMPLATES} onPick={(picked) => setForm((f) => ({ ...f, ...picked }))} />
             <Field label="Boyut (n)">
               {(id) => (
                 <Select
@@ -123,13 +102,7 @@ export function OdeSystemScreen() {
             <Field label="Faz x ekseni">{(id) => <Select id={id} options={nameOptions} value={String(form.phaseX)} onChange={(e) => setForm((f) => ({ ...f, phaseX: Number(e.target.value) }))} />}</Field>
             <Field label="Faz y ekseni">{(id) => <Select id={id} options={nameOptions} value={String(form.phaseY)} onChange={(e) => setForm((f) => ({ ...f, phaseY: Number(e.target.value) }))} />}</Field>
           </FormGrid>
-          <Toolbar label="İşlemler">
-            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Çözülüyor...">
-              Sistemi Çöz
-            </Button>
-          </Toolbar>
-        </form>
-        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
+        </LabForm>
       </Panel>
       {result ? (
         <div className="result-column">

@@ -1,6 +1,6 @@
 import { useState } from "react";
-import { Button, EmptyState, Field, FormGrid, NumberInput, Panel, ProgressBar, Screen, Select, TextInput, Toolbar } from "../../components";
-import { invoke } from "../../lib/invoke";
+import { Button, EmptyState, Field, FormGrid, LabForm, NumberInput, Panel, ProgressBar, Screen, Select, TextInput, Toolbar } from "../../components";
+import { invokeAndNotify } from "../../lib/invokeAndNotify";
 import { useAppStore } from "../../store/appStore";
 import {
   BOUNDARY_TYPES,
@@ -29,7 +29,6 @@ interface Solved {
 
 export function PdeSingleScreen() {
   const addToast = useAppStore((s) => s.addToast);
-  const notifyFailure = useAppStore((s) => s.notifyFailure);
   const [form, setForm] = useState<SingleForm>(SINGLE_DEFAULTS);
   const [solved, setSolved] = useState<Solved | null>(null);
 
@@ -42,14 +41,11 @@ export function PdeSingleScreen() {
     const request = built.req;
     // Show the grid sizes that were actually sent.
     setForm((f) => ({ ...f, nx: String(request.req.nx), nt: String(request.req.nt) }));
-    try {
-      const answer = await invoke<HeatResponse | WaveResponse>(request.command, { req: request.req });
+    await invokeAndNotify<HeatResponse | WaveResponse>(request.command, { req: request.req }, "PDE Çözüm Hatası", (answer) => {
       const solution = fromSingle(answer);
       setSolved({ solution, report: singleReportInput(request) });
-      addToast("success", "PDE Çözüldü", solution.summary);
-    } catch (error) {
-      notifyFailure("PDE Çözüm Hatası", error);
-    }
+      return ["PDE Çözüldü", solution.summary];
+    });
   }, SINGLE_DEFAULTS);
 
   const set = <K extends keyof SingleForm>(key: K) => (value: SingleForm[K]) => setForm((f) => ({ ...f, [key]: value }));
@@ -79,12 +75,18 @@ export function PdeSingleScreen() {
             </Button>
           ))}
         </Toolbar>
-        <form
+        <LabForm
           className="lab-form"
-          onSubmit={(e) => {
-            e.preventDefault();
-            void run(form);
-          }}
+          onSubmit={() => void run(form)}
+          busy={busy}
+          submitLabel="PDE Çöz"
+          busyLabel="Çözülüyor..."
+          busyStatus={
+            <div className="busy-status" aria-live="polite">
+              <span>Sayısal çözüm hesaplanıyor...</span>
+              <ProgressBar label="PDE çözümü sürüyor" />
+            </div>
+          }
         >
           <FormGrid columns={2}>
             <Field label="Yöntem" wide>
@@ -123,18 +125,7 @@ export function PdeSingleScreen() {
               {(id) => <NumberInput id={id} step="any" value={form.bcRight} onChange={text("bcRight")} />}
             </Field>
           </FormGrid>
-          <Toolbar label="İşlemler">
-            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Çözülüyor...">
-              PDE Çöz
-            </Button>
-          </Toolbar>
-        </form>
-        {busy ? (
-          <div className="busy-status" aria-live="polite">
-            <span>Sayısal çözüm hesaplanıyor...</span>
-            <ProgressBar label="PDE çözümü sürüyor" />
-          </div>
-        ) : null}
+        </LabForm>
       </Panel>
       {solved ? (
         <PdeResultView solution={solved.solution} report={solved.report} titlePrefix="PDE" startAt="first" />

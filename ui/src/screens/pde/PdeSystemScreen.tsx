@@ -1,6 +1,6 @@
 import { useState } from "react";
-import { Button, EmptyState, Field, FormGrid, NumberInput, Panel, ProgressBar, Screen, Select, TextInput, Toolbar } from "../../components";
-import { invoke } from "../../lib/invoke";
+import { EmptyState, Field, FormGrid, LabForm, NumberInput, Panel, ProgressBar, Screen, Select, TextInput } from "../../components";
+import { invokeAndNotify } from "../../lib/invokeAndNotify";
 import { useAppStore } from "../../store/appStore";
 import {
   BOUNDARY_TYPES,
@@ -24,7 +24,6 @@ interface Solved {
 
 export function PdeSystemScreen() {
   const addToast = useAppStore((s) => s.addToast);
-  const notifyFailure = useAppStore((s) => s.notifyFailure);
   const [form, setForm] = useState<SystemForm>(SYSTEM_DEFAULTS);
   const [solved, setSolved] = useState<Solved | null>(null);
 
@@ -36,14 +35,11 @@ export function PdeSystemScreen() {
     }
     const req = built.req;
     setForm((f) => ({ ...f, nx: String(req.nx), nt: String(req.nt) }));
-    try {
-      const answer = await invoke<ReactionDiffusionResponse>("solve_pde_reaction_diffusion", { req });
+    await invokeAndNotify<ReactionDiffusionResponse>("solve_pde_reaction_diffusion", { req }, "PDE Sistem Hatası", (answer) => {
       const solution = fromSystem(answer);
       setSolved({ solution, report: systemReportInput(req) });
-      addToast("success", "PDE Sistemi Çözüldü", solution.summary);
-    } catch (error) {
-      notifyFailure("PDE Sistem Hatası", error);
-    }
+      return ["PDE Sistemi Çözüldü", solution.summary];
+    });
   }, SYSTEM_DEFAULTS);
 
   const text = (key: keyof SystemForm) => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));
@@ -55,12 +51,18 @@ export function PdeSystemScreen() {
       layout="stack"
     >
       <Panel title="Parametreler">
-        <form
+        <LabForm
           className="lab-form"
-          onSubmit={(e) => {
-            e.preventDefault();
-            void run(form);
-          }}
+          onSubmit={() => void run(form)}
+          busy={busy}
+          submitLabel="Sistemi Çöz"
+          busyLabel="Çözülüyor..."
+          busyStatus={
+            <div className="busy-status" aria-live="polite">
+              <span>Reaksiyon-difüzyon sistemi hesaplanıyor...</span>
+              <ProgressBar label="PDE sistem çözümü sürüyor" />
+            </div>
+          }
         >
           <FormGrid columns={2}>
             <Field label="Reaksiyon F(u,v,x,t)" hint="u denkleminin kaynak terimi" wide>
@@ -104,18 +106,7 @@ export function PdeSystemScreen() {
               )}
             </Field>
           </FormGrid>
-          <Toolbar label="İşlemler">
-            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Çözülüyor...">
-              Sistemi Çöz
-            </Button>
-          </Toolbar>
-        </form>
-        {busy ? (
-          <div className="busy-status" aria-live="polite">
-            <span>Reaksiyon-difüzyon sistemi hesaplanıyor...</span>
-            <ProgressBar label="PDE sistem çözümü sürüyor" />
-          </div>
-        ) : null}
+        </LabForm>
       </Panel>
       {solved ? (
         <PdeResultView solution={solved.solution} report={solved.report} titlePrefix="Turing" startAt="last" />

@@ -1,6 +1,5 @@
 import { useState } from "react";
 import {
-  ProgressBar,
   Button,
   DataTable,
   Field,
@@ -15,7 +14,7 @@ import {
   Select,
   Tag,
   TextInput,
-  Toolbar,
+  LabForm,
 } from "../../components";
 import { invoke } from "../../lib/invoke";
 import { useBusy } from "../../lib/useBusy";
@@ -89,12 +88,7 @@ export function SystemSolverScreen() {
     <Screen title="Denklem Sistemi Çözücü" subtitle="Doğrusal ve doğrusal olmayan denklem sistemleri: doğrudan, iteratif ve Newton-Raphson yöntemleri" layout="stack">
       <div className="split-row">
       <Panel title="Denklemler" tag={`${rows.length} / ${MAX_EQUATIONS}`}>
-        <form
-          onSubmit={(e) => {
-            e.preventDefault();
-            void solve();
-          }}
-        >
+        <LabForm onSubmit={() => void solve()} busy={busy} submitLabel="Sistemi Çöz" busyLabel="Çözülüyor..." actions={<Button onClick={addRow}>+ Denklem Ekle</Button>}>
           <div className="equation-rows" role="group" aria-label="Denklemler">
             {rows.map((row, i) => (
               <div className="equation-rows__row" key={i}>
@@ -111,14 +105,7 @@ export function SystemSolverScreen() {
             <Field label="Tolerans">{(id) => <TextInput id={id} mono value={tolerance} onChange={(e) => setTolerance(e.target.value)} />}</Field>
             <Field label="Maks. İterasyon">{(id) => <NumberInput id={id} value={maxIterations} onChange={(e) => setMaxIterations(e.target.value)} />}</Field>
           </FormGrid>
-          <Toolbar label="İşlemler">
-            <Button onClick={addRow}>+ Denklem Ekle</Button>
-            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Çözülüyor...">
-              Sistemi Çöz
-            </Button>
-          </Toolbar>
-        </form>
-        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
+        </LabForm>
       </Panel>
       {result ? (
         <div className="result-column">

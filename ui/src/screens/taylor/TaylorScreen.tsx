@@ -1,6 +1,5 @@
 import { useState } from "react";
 import {
-  ProgressBar,
   Button,
   DataTable,
   Field,
@@ -15,10 +14,10 @@ import {
   SegmentedControl,
   SeriesChart,
   TextInput,
-  Toolbar,
+  LabForm,
 } from "../../components";
 import { copyText } from "../../lib/clipboard";
-import { invoke } from "../../lib/invoke";
+import { invokeAndNotify } from "../../lib/invokeAndNotify";
 import { useBusy } from "../../lib/useBusy";
 import { useAppStore } from "../../store/appStore";
 import {
@@ -102,7 +101,6 @@ function TaylorLab({ mode }: { mode: "single" | "multi" }) {
 }
 
 function SingleTaylor() {
-  const { addToast, notifyFailure } = useAppStore.getState();
   const { busy, run } = useBusy();
   const copy = useCopy();
   const [form, setForm] = useState<SingleTaylorForm>(SINGLE_TAYLOR_DEFAULTS);
@@ -113,13 +111,10 @@ function SingleTaylor() {
   const calculate = () =>
     run(async () => {
       const req = singleTaylorRequest(form);
-      try {
-        const res = await invoke<TaylorResult>("calculate_taylor_series", { req });
+      await invokeAndNotify<TaylorResult>("calculate_taylor_series", { req }, "Hesaplama Hatası", (res) => {
         setResult({ res, degree: req.degree, variable: req.variable });
-        addToast("success", "Taylor Polinomu Hesaplandı", `P_${req.degree}(${req.variable}) ve Lagrange hata analizi üretildi.`);
-      } catch (error) {
-        notifyFailure("Hesaplama Hatası", error);
-      }
+        return ["Taylor Polinomu Hesaplandı", `P_${req.degree}(${req.variable}) ve Lagrange hata analizi üretildi.`];
+      });
     });
 
   const poly = result ? polynomialText(result.res, polyForm) : "";
@@ -129,12 +124,7 @@ function SingleTaylor() {
     <Screen title="Taylor Serisi (1D)" subtitle="Tek değişkenli Taylor polinomu, terimler, Lagrange kalan terimi ve yaklaşım grafiği" layout="stack">
       <div className="split-row">
       <Panel title="Parametreler">
-        <form
-          onSubmit={(e) => {
-            e.preventDefault();
-            void calculate();
-          }}
-        >
+        <LabForm onSubmit={() => void calculate()} busy={busy} submitLabel="Taylor Polinomu Hesapla" busyLabel="Hesaplanıyor...">
           <FormGrid columns={2}>
             <Field label="f(x)" hint="Örn: sin(x), exp(x), ln(1+x)" wide>
               {(id) => <TextInput id={id} mono value={form.expression} onChange={set("expression")} />}
@@ -149,13 +139,7 @@ function SingleTaylor() {
             <Field label="Grafik x max">{(id) => <NumberInput id={id} value={form.rangeMax} onChange={set("rangeMax")} />}</Field>
             <Field label="Nokta Sayısı">{(id) => <NumberInput id={id} value={form.numPoints} onChange={set("numPoints")} />}</Field>
           </FormGrid>
-          <Toolbar label="İşlemler">
-            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Hesaplanıyor...">
-              Taylor Polinomu Hesapla
-            </Button>
-          </Toolbar>
-        </form>
-        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
+        </LabForm>
       </Panel>
       {result ? (
         <div className="result-column">
@@ -233,7 +217,6 @@ function SingleTaylor() {
 }
 
 function MultiTaylor() {
-  const { addToast, notifyFailure } = useAppStore.getState();
   const { busy, run } = useBusy();
   const copy = useCopy();
   const [form, setForm] = useState<MultiTaylorForm>(MULTI_TAYLOR_DEFAULTS);
@@ -244,13 +227,10 @@ function MultiTaylor() {
   const calculate = () =>
     run(async () => {
       const req = multiTaylorRequest(form);
-      try {
-        const res = await invoke<MultiResult>("calculate_multivariable_taylor", { req });
+      await invokeAndNotify<MultiResult>("calculate_multivariable_taylor", { req }, "Hesaplama Hatası", (res) => {
         setResult({ res, vx: req.var_x, vy: req.var_y });
-        addToast("success", "Çok Değişkenli Açılım Hesaplandı", "Teğet düzlem, kuadratik form, Hessian ve kısmi türevler üretildi.");
-      } catch (error) {
-        notifyFailure("Hesaplama Hatası", error);
-      }
+        return ["Çok Değişkenli Açılım Hesaplandı", "Teğet düzlem, kuadratik form, Hessian ve kısmi türevler üretildi."];
+      });
     });
 
   const expansion = result ? (useFraction === "fraction" ? result.res.expansion_fraction || result.res.expansion_plain : result.res.expansion_plain) : "";
@@ -259,12 +239,7 @@ function MultiTaylor() {
     <Screen title="Çok Değişkenli Taylor" subtitle="İki değişkenli Taylor açılımı, teğet düzlem, kuadratik form ve Hessian" layout="stack">
       <div className="split-row">
       <Panel title="Parametreler">
-        <form
-          onSubmit={(e) => {
-            e.preventDefault();
-            void calculate();
-          }}
-        >
+        <LabForm onSubmit={() => void calculate()} busy={busy} submitLabel="Açılımı Hesapla" busyLabel="Hesaplanıyor...">
           <FormGrid columns={2}>
             <Field label="f(x, y)" hint="Örn: exp(x) * sin(y)" wide>
               {(id) => <TextInput id={id} mono value={form.expression} onChange={set("expression")} />}
@@ -277,13 +252,7 @@ function MultiTaylor() {
             <Field label="Test x" hint="Boş bırakılırsa gönderilmez">{(id) => <TextInput id={id} mono value={form.testX} onChange={set("testX")} />}</Field>
             <Field label="Test y" hint="Boş bırakılırsa gönderilmez">{(id) => <TextInput id={id} mono value={form.testY} onChange={set("testY")} />}</Field>
           </FormGrid>
-          <Toolbar label="İşlemler">
-            <Button type="submit" variant="primary" icon="arrowRight" busy={busy} busyLabel="Hesaplanıyor...">
-              Açılımı Hesapla
-            </Button>
-          </Toolbar>
-        </form>
-        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
+        </LabForm>
       </Panel>
       {result ? (
         <div className="result-column">

@@ -1,0 +1,19 @@
+// The harness for test files: kept apart from harness.ts, which the screenshot scripts load
+// outside the test runner, where vitest cannot be imported.
+import { afterAll, beforeAll } from "vitest";
+import { startHarness, type Harness, type HarnessOptions } from "./harness";
+
+/**
+ * One harness shared by a test file's tests: started before them (then `ready` runs, e.g. to
+ * keep the harness and its page in the file's variables) and stopped after them.
+ */
+export function shareHarness(ready: (h: Harness) => void | Promise<void>, options: HarnessOptions = {}): void {
+  let h: Harness | undefined;
+  beforeAll(async () => {
+    h = await startHarness(options);
+    await ready(h);
+  });
+  afterAll(async () => {
+    await h?.stop();
+  });
+}

@@ -1,0 +1,28 @@
+import { useAppStore } from "../store/appStore";
+import { invoke } from "./invoke";
+
+/** A success notification: title and optional message. */
+export type SuccessNote = readonly [title: string, message?: string];
+
+/**
+ * Sends one command and tells the user how it went. `done` takes the answer in (sets the
+ * screen's result) and names the success notification; a failure of the command or of `done`
+ * is shown under `failure` with the engine's text. Resolves with whether it succeeded.
+ */
+export async function invokeAndNotify<T>(
+  command: string,
+  args: Record<string, unknown>,
+  failure: string,
+  done: (answer: T) => SuccessNote,
+): Promise<boolean> {
+  const { addToast, notifyFailure } = useAppStore.getState();
+  try {
+    const answer = await invoke<T>(command, args);
+    const [title, message] = done(answer);
+    addToast("success", title, message);
+    return true;
+  } catch (error) {
+    notifyFailure(failure, error);
+    return false;
+  }
+}
