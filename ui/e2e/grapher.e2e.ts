@@ -161,6 +161,8 @@ describe("graph studio", () => {
     try {
       await startOver();
       await addCurve("sin(x)");
+      // The curve's own request may still be finishing: count only what the drag sends.
+      await expect.poll(() => inFlight).toBe(0);
       sent = 0;
       most = 0;
       const box = (await canvas().boundingBox())!;
