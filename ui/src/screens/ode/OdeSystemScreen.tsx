@@ -19,11 +19,11 @@ import { useBusy } from "../../lib/useBusy";
 import { useAppStore } from "../../store/appStore";
 import { TemplateField } from "./TemplateField";
 import { ODE_METHODS } from "./OdeSingleScreen";
-import { MAX_DIMENSION, SYSTEM_ODE_DEFAULTS, SYSTEM_TEMPLATES, systemOdeRequest, type SystemOdeForm } from "./odeLogic";
+import { directionSegments, MAX_DIMENSION, SYSTEM_ODE_DEFAULTS, SYSTEM_TEMPLATES, systemOdeRequest, type PhaseArrow, type SystemOdeForm } from "./odeLogic";
 
 interface SystemResult {
   trajectory: { t: number; x: number; y: number }[];
-  vector_field: { x: number; y: number; dx: number; dy: number }[];
+  vector_field: PhaseArrow[];
   var_names: string[];
   multi_trajectory: number[][];
   summary: string;
@@ -125,7 +125,10 @@ export function OdeSystemScreen() {
             {view === "phase" ? (
               <SeriesChart
                 title="Faz Portresi"
-                series={[{ name: "Yörünge", points: result.trajectory.map((p) => ({ x: p.x, y: p.y })) }]}
+                series={[
+                  { name: "Yön Alanı", points: directionSegments(result.vector_field), color: 2 },
+                  { name: "Yörünge", points: result.trajectory.map((p) => ({ x: p.x, y: p.y })), color: 0 },
+                ]}
                 markers={result.trajectory.length ? [{ x: result.trajectory[0]!.x, y: result.trajectory[0]!.y, label: "t₀", color: 3 }] : []}
               />
             ) : null}

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { SINGLE_ODE_DEFAULTS, SYSTEM_ODE_DEFAULTS, clampSteps, odeTableText, singleOdeRequest, systemOdeRequest } from "./odeLogic";
+import { SINGLE_ODE_DEFAULTS, SYSTEM_ODE_DEFAULTS, clampSteps, directionSegments, odeTableText, singleOdeRequest, systemOdeRequest } from "./odeLogic";
 
 describe("step counts", () => {
   it.each([
@@ -87,5 +87,26 @@ describe("copied table", () => {
         { t: 0.04, y: 1.0416213, dydx: null },
       ]),
     ).toBe("i\tx_i\ty_i\tdy/dx\n0\t0.000000\t1.00000000\t1.00000000\n1\t0.040000\t1.04162130\t0.00000000");
+  });
+});
+
+describe("phase portrait direction field", () => {
+  it("centres a segment on each moving arrow, scaled to the grid cell of each axis", () => {
+    const arrows = [
+      { x: 0, y: 0, dx: 1, dy: 0 },
+      { x: 2, y: 0, dx: 0, dy: 0 }, // at rest: no segment
+      { x: 0, y: 10, dx: 0.6, dy: -0.8 },
+      { x: 2, y: 10, dx: 0, dy: 1 },
+    ];
+    // Cells are 2 wide and 10 high, so the half-lengths are 0.5 and 2.5.
+    expect(directionSegments(arrows)).toEqual([
+      { x: -0.5, y: 0 }, { x: 0.5, y: 0 }, { x: 0, y: null },
+      { x: 0 - 0.6 * 0.5, y: 10 + 0.8 * 2.5 }, { x: 0 + 0.6 * 0.5, y: 10 - 0.8 * 2.5 }, { x: 0, y: null },
+      { x: 2, y: 10 - 2.5 }, { x: 2, y: 10 + 2.5 }, { x: 2, y: null },
+    ]);
+  });
+
+  it("draws nothing for an empty field", () => {
+    expect(directionSegments([])).toEqual([]);
   });
 });

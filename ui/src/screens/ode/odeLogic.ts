@@ -113,3 +113,36 @@ export function systemOdeRequest(f: SystemOdeForm): Checked<Record<string, unkno
     },
   };
 }
+
+/** One arrow of the phase portrait: a grid position and a unit direction (0, 0 at rest). */
+export interface PhaseArrow {
+  x: number;
+  y: number;
+  dx: number;
+  dy: number;
+}
+
+/** Spacing of the arrow grid along one axis: the smallest gap between distinct positions. */
+function gridSpacing(values: readonly number[]): number {
+  const sorted = [...new Set(values)].sort((a, b) => a - b);
+  let spacing = Infinity;
+  for (let i = 1; i < sorted.length; i++) spacing = Math.min(spacing, sorted[i]! - sorted[i - 1]!);
+  return Number.isFinite(spacing) ? spacing : 0;
+}
+
+/**
+ * The direction field as one broken series: a short segment centred on each moving arrow,
+ * half a grid cell long along each axis, with a gap point between segments.
+ */
+export function directionSegments(arrows: readonly PhaseArrow[]): { x: number; y: number | null }[] {
+  const halfX = 0.25 * gridSpacing(arrows.map((a) => a.x));
+  const halfY = 0.25 * gridSpacing(arrows.map((a) => a.y));
+  const points: { x: number; y: number | null }[] = [];
+  for (const a of arrows) {
+    if (a.dx === 0 && a.dy === 0) continue;
+    points.push({ x: a.x - a.dx * halfX, y: a.y - a.dy * halfY });
+    points.push({ x: a.x + a.dx * halfX, y: a.y + a.dy * halfY });
+    points.push({ x: a.x, y: null });
+  }
+  return points;
+}
