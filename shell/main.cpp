@@ -1,6 +1,9 @@
 // Entry point of norva-calculator: the only place that reads argv and the environment,
 // handles signals and chooses the process exit code.
 #include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <exception>
 #include <iostream>
@@ -42,14 +45,41 @@ int run_batch() {
   return shell::kExitSuccess;
 }
 
+// The write end of the pipe that turns SIGINT/SIGTERM into a byte for the serving thread.
+// A handler rather than a blocked mask and sigwait: libraries loaded with the program start
+// threads of their own before main, and a signal delivered to one of those with the default
+// action would end the process without stopping the bridge.
+int stop_pipe_write = -1;
+
+extern "C" void on_stop_signal(int signal) {
+  const char byte = static_cast<char>(signal);
+  [[maybe_unused]] const ssize_t written = write(stop_pipe_write, &byte, 1);
+}
+
+bool install_stop_signals(int& read_end) {
+  int ends[2];
+  if (pipe(ends) != 0) return false;
+  read_end = ends[0];
+  stop_pipe_write = ends[1];
+  struct sigaction action {};
+  action.sa_handler = on_stop_signal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  return sigaction(SIGINT, &action, nullptr) == 0 && sigaction(SIGTERM, &action, nullptr) == 0;
+}
+
+void wait_for_stop_signal(int read_end) {
+  char byte = 0;
+  while (read(read_end, &byte, 1) < 0 && errno == EINTR) {
+  }
+}
+
 int run_serve(const shell::ServeOptions& options) {
-  // Blocked before any thread starts, so every thread inherits the mask and the signals
-  // reach only the sigwait below.
-  sigset_t stop_signals;
-  sigemptyset(&stop_signals);
-  sigaddset(&stop_signals, SIGINT);
-  sigaddset(&stop_signals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+  int stop_read_end = -1;
+  if (!install_stop_signals(stop_read_end)) {
+    std::cerr << "norva-calculator: sinyal işleyicisi kurulamadı\n";
+    return shell::kExitRejected;
+  }
 
   app::AppState state(app::resolve_data_dir_from_environment());
   app::CommandTable table(state);
@@ -61,8 +91,7 @@ int run_serve(const shell::ServeOptions& options) {
   std::cout << bridge.url() << std::endl;
   std::cerr << "Durdurmak için Ctrl+C.\n";
 
-  int received = 0;
-  sigwait(&stop_signals, &received);
+  wait_for_stop_signal(stop_read_end);
   bridge.stop();
   return shell::kExitSuccess;
 }
