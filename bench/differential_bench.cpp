@@ -7,12 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
-#include <map>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "bench/bench_report.h"
 #include "core/differential/ode_integration.h"
 #include "core/differential/ode_single.h"
 #include "core/differential/ode_system.h"
@@ -199,53 +198,18 @@ BENCHMARK(BM_ReactionDiffusion_Native)
     ->Args({200, 10000})
     ->Unit(benchmark::kMillisecond);
 
-// Console output as usual, plus the CPU-time ratio of each formula run over its twin (CPU
-// time, as wall time suffers more from other load on the machine).
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      Sample& sample = samples_[run.benchmark_name()];
-      sample.total += run.GetAdjustedCPUTime();
-      ++sample.count;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void PrintRatios() const {
-    for (const auto& [name, sample] : samples_) {
-      const std::size_t at = name.find("_Formula");
-      if (at == std::string::npos) continue;
-      std::string twin = name;
-      twin.replace(at, 8, "_Native");
-      const double native = mean(twin);
-      if (native <= 0.0) continue;
-      std::printf("ratio %s / %s = %.2f\n", name.c_str(), twin.c_str(),
-                  sample.total / sample.count / native);
-    }
-  }
-
- private:
-  struct Sample {
-    double total = 0.0;
-    int count = 0;
-  };
-  double mean(const std::string& name) const {
-    const auto found = samples_.find(name);
-    return found == samples_.end() ? 0.0 : found->second.total / found->second.count;
-  }
-  std::map<std::string, Sample> samples_;
-};
-
 }  // namespace
 
+// After the table, the CPU-time ratio of each formula run over its native twin.
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
-  benchmark::Shutdown();
-  return 0;
+  return norva::bench::run_and_print_ratios(argc, argv,
+                                            [](const norva::bench::CpuTimeReporter& reporter) {
+                                              for (const std::string& name : reporter.names()) {
+                                                const std::size_t at = name.find("_Formula");
+                                                if (at == std::string::npos) continue;
+                                                std::string twin = name;
+                                                twin.replace(at, 8, "_Native");
+                                                norva::bench::print_ratio(reporter, name, twin, 2);
+                                              }
+                                            });
 }
