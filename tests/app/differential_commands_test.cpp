@@ -103,11 +103,8 @@ TEST_F(DifferentialCommands, EachCommandAnswersAndRecordsItsHistoryEntry) {
     ASSERT_TRUE(reply.ok) << c.command << ": " << reply.value;
     EXPECT_EQ(reply.value.begin().key(), c.first_field) << c.command;
     EXPECT_EQ(reply.value["summary"], c.summary) << c.command;
-    const auto history = state.history_snapshot();
-    ASSERT_FALSE(history.empty());
-    EXPECT_EQ(history.back().category, c.category);
-    EXPECT_EQ(history.back().input, c.input);
-    EXPECT_EQ(history.back().summary, c.summary);
+    SCOPED_TRACE(c.command);
+    expect_last_history(c.category, c.input, c.summary);
   }
   EXPECT_EQ(history_size(), std::size(cases));
 }
