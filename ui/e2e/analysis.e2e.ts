@@ -164,6 +164,17 @@ describe("matrix clipboard", () => {
     await toast("error", "Yapıştırma Hatası").waitFor();
     expect(await page.getByLabel("A[2,2]").inputValue()).toBe("4.5");
   });
+
+  it("a rotation's eigenvalues show as the complex pair ± i", async () => {
+    const rotation: [string, string][] = [["A[1,1]", "0"], ["A[1,2]", "-1"], ["A[2,1]", "1"], ["A[2,2]", "0"]];
+    for (const [cell, value] of rotation) {
+      await page.getByLabel(cell).fill(value);
+    }
+    await button("Özdeğer").click();
+    const values = page.locator(".kv-list__row").filter({ hasText: "λ_" }).locator("dd");
+    await expect.poll(() => values.allTextContents()).toEqual(["0.0000 + 1.0000i", "0.0000 - 1.0000i"]);
+    await page.getByText("λ_1, λ_2: v = V[:, 1] ± i·V[:, 2]", { exact: false }).waitFor();
+  });
 });
 
 describe("ODE", () => {
