@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Every differentiable function has its rule; step functions are flat; a function
         // without a derivative stays written out.
         TextCase{"abs(x)", "x", 1, "sign(x)"}, TextCase{"pow(x, 3)", "x", 1, "3·x^2"},
-        TextCase{"pow(2, x)", "x", 1, "2^x·ln(2)"},
-        TextCase{"sec(x)", "x", 1, "sec(x)·tan(x)"}, TextCase{"csc(x)", "x", 1, "-csc(x)·cot(x)"},
+        TextCase{"pow(2, x)", "x", 1, "2^x·ln(2)"}, TextCase{"sec(x)", "x", 1, "sec(x)·tan(x)"},
+        TextCase{"csc(x)", "x", 1, "-csc(x)·cot(x)"},
         TextCase{"log(x, 2)", "x", 1, "(1) / (x·ln(2))"},
         TextCase{"log2(x)", "x", 1, "(1) / (x·ln(2))"},
         TextCase{"acot(x)", "x", 1, "-(1) / (1 + x^2)"},
@@ -66,10 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"floor(x) + ceil(x) + round(x) + sign(x)", "x", 1, "0"},
         TextCase{"ncr(x, 2)", "x", 1, "d/dx[ncr(x, 2)]"},
         TextCase{"fact(x^2)", "x", 2, "d/dx[d/dx[fact(x^2)]]"},
-        TextCase{"ncr(5, 2) + x", "x", 1, "1"},
-        TextCase{"rand()", "x", 1, "0"}, TextCase{"pi*x", "x", 1, "π"},
-        TextCase{"x - x", "x", 0, "0"}, TextCase{"X^2", "x", 1, "2·X"},
-        TextCase{"x^2 * y + sin(y)", "x", 1, "2·x·y"},
+        TextCase{"ncr(5, 2) + x", "x", 1, "1"}, TextCase{"rand()", "x", 1, "0"},
+        TextCase{"pi*x", "x", 1, "π"}, TextCase{"x - x", "x", 0, "0"},
+        TextCase{"X^2", "x", 1, "2·X"}, TextCase{"x^2 * y + sin(y)", "x", 1, "2·x·y"},
         TextCase{"x^2 * y + sin(y)", "y", 1, "x^2 + cos(y)"},
         // The printer keeps the parentheses that carry meaning.
         TextCase{"x - (y + z)", "x", 0, "x - (y + z)"}, TextCase{"x^(y+1)", "x", 0, "x^(y + 1)"},
