@@ -47,6 +47,14 @@ describe("derivative", () => {
       method: "central",
       accuracy_order: 4,
     });
+    // Beside each estimate its exact value and actual error; the derivative typeset, its
+    // plain text one click away.
+    const main = page.getByRole("main");
+    await main.getByRole("columnheader", { name: "Kesin Değer" }).waitFor();
+    await main.getByRole("columnheader", { name: "Gerçek Hata" }).waitFor();
+    await main.locator(".latex-view__rendered math").first().waitFor();
+    await main.getByRole("group", { name: "Sembolik türev görünümü" }).getByRole("button", { name: "Ham Metin" }).click();
+    expect(await main.locator(".latex-view__raw").first().textContent()).toBe("cos(x) + 3·x^2");
     await page.getByRole("img", { name: "x₀ = 1 Noktasında Teğet & Normal Analizi" }).waitFor();
     expect(requestsOf("generate_2d_graph").at(-1)!.body.req).toMatchObject({ x_min: -3, x_max: 5, samples: 140 });
     expect(await summaryText()).toMatch(/\S/);

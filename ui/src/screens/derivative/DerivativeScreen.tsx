@@ -7,6 +7,7 @@ import {
   FormGrid,
   IconButton,
   KeyValueList,
+  LatexView,
   MatrixGrid,
   NumberInput,
   Panel,
@@ -35,6 +36,7 @@ import {
   type SingleForm,
   type VariableRow,
 } from "./derivativeLogic";
+import { symbolicLatex } from "./symbolicLatex";
 import { graphSeries, type Graph2DResult } from "../analysisCharts";
 
 interface OrderRow {
@@ -42,6 +44,10 @@ interface OrderRow {
   value: number;
   symbolic: string;
   formula_hint: string;
+  /** By automatic differentiation; null where the derivative is undefined. */
+  exact: number | null;
+  /** value - exact. */
+  error: number | null;
 }
 
 interface SingleResult {
@@ -57,6 +63,8 @@ interface SingleResult {
   normal_equation: string;
   orders_table: OrderRow[];
   summary: string;
+  exact_value: number | null;
+  error: number | null;
 }
 
 interface PartialResult {
@@ -101,6 +109,8 @@ const ACCURACY = [
 ];
 
 const fmt = (v: number | null | undefined) => (v === null || v === undefined ? "—" : Number(v.toPrecision(10)).toString());
+// Errors are small; exponent notation keeps their digits readable.
+const fmtError = (v: number | null | undefined) => (v === null || v === undefined ? "—" : v === 0 ? "0" : v.toExponential(3));
 
 export function DerivativeScreen() {
   const { addToast, notifyFailure } = useAppStore.getState();
@@ -269,17 +279,21 @@ export function DerivativeScreen() {
             <ResultCard title={`${singleResult.order}. Türev`} summary={singleResult.summary} tone="success">
               <KeyValueList
                 items={[
-                  ["Türev Değeri", fmt(singleResult.value)],
+                  ["Türev Değeri (Sayısal)", fmt(singleResult.value)],
+                  ["Kesin Değer", fmt(singleResult.exact_value)],
+                  ["Gerçek Hata", fmtError(singleResult.error)],
                   ["f(x₀)", fmt(singleResult.y0)],
-                  ["Sembolik Türev", singleResult.symbolic_derivative],
                   ["Teğet Doğrusu", singleResult.tangent_equation],
                   ["Normal Doğrusu", singleResult.normal_equation],
                 ]}
               />
+              <LatexView label="Sembolik türev" latex={symbolicLatex(singleResult.symbolic_derivative)} raw={singleResult.symbolic_derivative} />
               <DataTable
                 columns={[
                   { key: "order", header: "Mertebe", align: "end", mono: true },
                   { key: "value", header: "Değer", align: "end", mono: true, render: (r: OrderRow) => fmt(r.value) },
+                  { key: "exact", header: "Kesin Değer", align: "end", mono: true, render: (r: OrderRow) => fmt(r.exact) },
+                  { key: "error", header: "Gerçek Hata", align: "end", mono: true, render: (r: OrderRow) => fmtError(r.error) },
                   { key: "symbolic", header: "Sembolik", mono: true },
                   { key: "formula_hint", header: "Formül" },
                 ]}
