@@ -80,24 +80,23 @@ constexpr const char* kTwentyFourOperators =
     "sin(x)*exp(-x^2/4) + ln(x^2 + 1)*cos(3*x) - sqrt(x^2 + 2)/(1 + x^4) + tan(x/3)*atan(x)";
 
 // The Taylor command at degree 20: every derivative at the centre from one jet of degree 20,
-// the Lagrange bound from 26 jets of degree 21, plus the symbolic texts of orders 1 to 4.
-void BM_TaylorSeriesTwentyFourOperators(benchmark::State& state) {
+// the Lagrange bound from 26 jets of degree 21, plus the symbolic texts of orders 1 to 4,
+// which are most of the cost on long formulas.
+void run_taylor_degree_20(benchmark::State& state, const char* formula) {
   TaylorRequest request;
-  request.expression = kTwentyFourOperators;
+  request.expression = formula;
   request.variable = std::string("x");
   request.center = 0.7;
   request.degree = kMaxTaylorDegree;
   run_command(state, [&] { return calculate_taylor_series(request); });
 }
 
-// The same on the long formula, whose symbolic texts of orders 1 to 4 are most of the cost.
+void BM_TaylorSeriesTwentyFourOperators(benchmark::State& state) {
+  run_taylor_degree_20(state, kTwentyFourOperators);
+}
+
 void BM_TaylorSeriesLongFormula(benchmark::State& state) {
-  TaylorRequest request;
-  request.expression = kLongFormula;
-  request.variable = std::string("x");
-  request.center = 0.7;
-  request.degree = kMaxTaylorDegree;
-  run_command(state, [&] { return calculate_taylor_series(request); });
+  run_taylor_degree_20(state, kLongFormula);
 }
 
 // One jet of degree 20 of the long formula: the derivatives alone.

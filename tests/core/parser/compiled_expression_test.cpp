@@ -25,14 +25,6 @@ Expr tree_of(const std::string& text) {
   return result ? std::move(result->root) : Expr{};
 }
 
-// Values compare bit for bit, except that every NaN is alike: which NaN comes out of an
-// operation on two NaNs depends on operand order in the machine code, which C++ leaves open.
-std::string describe(const Result<double>& result) {
-  if (!result) return "error " + result.error().display();
-  if (std::isnan(*result)) return "NaN";
-  return "value bits " + std::to_string(std::bit_cast<std::uint64_t>(*result));
-}
-
 // The compiled program and the tree walk must agree bit for bit, errors included.
 class CompiledAgreesWithTree : public testing::TestWithParam<const char*> {};
 
@@ -46,14 +38,16 @@ TEST_P(CompiledAgreesWithTree, AtEveryPoint) {
     for (const double y : {-0.75, 0.0, 2.0, 7.0}) {
       const Result<double> walked = evaluate_expr(tree, VariableMap{{"X", x}, {"y", y}});
       const Result<double> run = program.evaluate({x, y});
-      EXPECT_EQ(describe(run), describe(walked)) << GetParam() << " at x=" << x << " y=" << y;
+      EXPECT_EQ(describe_result(run), describe_result(walked))
+          << GetParam() << " at x=" << x << " y=" << y;
       // The hot-loop form succeeds exactly where evaluate() does, with the same value.
       const double slots[] = {x, y};
       double value = 0.0;
       const bool ok = program.evaluate_to(slots, value);
       EXPECT_EQ(ok, run.ok()) << GetParam() << " at x=" << x << " y=" << y;
       if (ok && run) {
-        EXPECT_EQ(describe(value), describe(run)) << GetParam() << " at x=" << x << " y=" << y;
+        EXPECT_EQ(describe_result(value), describe_result(run))
+            << GetParam() << " at x=" << x << " y=" << y;
       }
     }
   }

@@ -3,7 +3,23 @@
 // errors, unbound names, nesting and implicit products. Variables x and Y.
 #pragma once
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "core/support/result.h"
+
 namespace norva::core {
+
+// A result as compared between evaluation paths: values bit for bit, except that every NaN
+// is alike (which NaN comes out of an operation on two NaNs depends on operand order in the
+// machine code, which C++ leaves open); errors by their display text.
+inline std::string describe_result(const Result<double>& result) {
+  if (!result) return "error " + result.error().display();
+  if (std::isnan(*result)) return "NaN";
+  return "value bits " + std::to_string(std::bit_cast<std::uint64_t>(*result));
+}
 
 inline constexpr const char* kEvaluatorFormulas[] = {"x^2 + 3*x - 5",
                                                      "sin(x)*exp(-x^2/4)",

@@ -28,12 +28,6 @@ ParsedExpression parsed(const std::string& text) {
   return result ? std::move(result).value() : ParsedExpression{};
 }
 
-std::string describe(const Result<double>& result) {
-  if (!result) return "error " + result.error().display();
-  if (std::isnan(*result)) return "NaN";
-  return "value bits " + std::to_string(std::bit_cast<std::uint64_t>(*result));
-}
-
 Jet jet_of(const std::string& formula, double x0, unsigned degree) {
   Result<Jet> jet = taylor_jet(parsed(formula), "x", x0, degree);
   EXPECT_TRUE(jet.ok()) << formula << " at " << x0 << ": " << (jet ? "" : jet.error().display());
@@ -51,7 +45,8 @@ TEST_P(JetValueAgreesWithEvaluator, AtEveryPoint) {
       const JetBinding bindings[] = {{"x", Jet::variable(x, 6)}, {"Y", Jet::constant(y, 6)}};
       const Result<Jet> jet = evaluate_jet(f.root, bindings, 6);
       const Result<double> value = jet ? Result<double>(jet->c[0]) : Result<double>(jet.error());
-      EXPECT_EQ(describe(value), describe(walked)) << GetParam() << " at x=" << x << " y=" << y;
+      EXPECT_EQ(describe_result(value), describe_result(walked))
+          << GetParam() << " at x=" << x << " y=" << y;
     }
   }
 }
