@@ -65,7 +65,9 @@ Matrix2D eigenvectors_from_schur(const Matrix2D& t, const Matrix2D& v) {
 }  // namespace
 
 Result<LuDecomposition> lu(const Matrix2D& a) {
-  if (Status s = validate(a); !s) return std::move(s).error();
+  if (Status s = validate_within(a, limits::kMaxDirectMatrixSize); !s) {
+    return std::move(s).error();
+  }
   if (a.rows != a.cols) {
     return make_error(ErrorKind::DimensionMismatch, "LU Ayrışımı için kare matris gereklidir");
   }
@@ -103,7 +105,9 @@ Result<LuDecomposition> lu(const Matrix2D& a) {
 }
 
 Result<QrDecomposition> qr(const Matrix2D& a) {
-  if (Status s = validate(a); !s) return std::move(s).error();
+  if (Status s = validate_within(a, limits::kMaxDirectMatrixSize); !s) {
+    return std::move(s).error();
+  }
   if (a.rows < a.cols) {
     return make_error(ErrorKind::DimensionMismatch, "QR Ayrışımı için satır >= sütun olmalıdır");
   }
@@ -133,7 +137,9 @@ Result<QrDecomposition> qr(const Matrix2D& a) {
 }
 
 Result<CholeskyDecomposition> cholesky(const Matrix2D& a) {
-  if (Status s = validate(a); !s) return std::move(s).error();
+  if (Status s = validate_within(a, limits::kMaxDirectMatrixSize); !s) {
+    return std::move(s).error();
+  }
   if (a.rows != a.cols) {
     return make_error(ErrorKind::DimensionMismatch,
                       "Cholesky ayrışımı için kare matris gereklidir");
@@ -162,7 +168,9 @@ Result<CholeskyDecomposition> cholesky(const Matrix2D& a) {
 }
 
 Result<EigenDecomposition> eigen(const Matrix2D& a) {
-  if (Status s = validate(a); !s) return std::move(s).error();
+  if (Status s = validate_within(a, limits::kMaxSpectralMatrixSize); !s) {
+    return std::move(s).error();
+  }
   if (a.rows != a.cols) {
     return make_error(ErrorKind::DimensionMismatch, "Özdeğerler için kare matris zorunludur");
   }
@@ -190,7 +198,9 @@ Result<EigenDecomposition> eigen(const Matrix2D& a) {
 }
 
 Result<SvdDecomposition> svd(const Matrix2D& a) {
-  if (Status s = validate(a); !s) return std::move(s).error();
+  if (Status s = validate_within(a, limits::kMaxSpectralMatrixSize); !s) {
+    return std::move(s).error();
+  }
   if (Status s = check_derived_size(a.cols, a.cols); !s) return std::move(s).error();
   Result<Matrix2D> at = transpose(a);
   if (!at) return std::move(at).error();
