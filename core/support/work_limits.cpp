@@ -19,8 +19,8 @@ std::string grouped(std::uint64_t value) {
 EngineError limit_error(std::string_view what, std::uint64_t actual, std::uint64_t limit,
                         std::string_view unit) {
   return make_error(ErrorKind::InvalidParameter,
-                    fmt::format("{} çok büyük ({}); en fazla {} {} desteklenir", what,
-                                grouped(actual), grouped(limit), unit));
+                    fmt::format("{} çok büyük ({}); en fazla {}{}{} desteklenir", what,
+                                grouped(actual), grouped(limit), unit.empty() ? "" : " ", unit));
 }
 
 Status check_limit(std::string_view what, std::uint64_t actual, std::uint64_t limit,

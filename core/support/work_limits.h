@@ -45,7 +45,8 @@ inline constexpr std::uint64_t kMaxLegendreDegree = 1'000'000;
 // Curves per 2D graph: intersections are searched for every pair.
 inline constexpr std::size_t kMaxGraphCurves = 20;
 
-// "{what} çok büyük ({actual}); en fazla {limit} ..." refusals, all InvalidParameter.
+// "{what} çok büyük ({actual}); en fazla {limit} {unit} desteklenir", InvalidParameter; the
+// unit may be empty.
 EngineError limit_error(std::string_view what, std::uint64_t actual, std::uint64_t limit,
                         std::string_view unit);
 
