@@ -34,16 +34,6 @@ Expr mul(Expr a, Expr b) {
   return binary(BinaryOperator::Mul, std::move(a), std::move(b));
 }
 
-std::size_t node_count(const Expr& e) {
-  if (const auto* u = e.as<Expr::Unary>()) return 1 + node_count(*u->operand);
-  if (const auto* b = e.as<Expr::Binary>()) return 1 + node_count(*b->left) + node_count(*b->right);
-  std::size_t count = 1;
-  if (const auto* c = e.as<Expr::Call>()) {
-    for (const Expr& arg : c->args) count += node_count(arg);
-  }
-  return count;
-}
-
 std::size_t height(const Expr& e) {
   if (const auto* u = e.as<Expr::Unary>()) return 1 + height(*u->operand);
   if (const auto* b = e.as<Expr::Binary>()) {

@@ -8,6 +8,7 @@
 #include "core/combinatorics/special_functions.h"
 #include "core/support/number_format.h"
 #include "core/support/unicode.h"
+#include "core/support/work_limits.h"
 
 namespace norva::core {
 
@@ -78,6 +79,10 @@ Result<Selected> evaluate_selected(const SpecialFunctionRequest& request, std::s
                                     format_plain(x)));
     }
     const std::uint32_t n = request.n.value_or(kDefaultDegree);
+    if (Status s = limits::check_limit("Legendre derecesi", n, limits::kMaxLegendreDegree, "");
+        !s) {
+      return std::move(s).error();
+    }
     return Selected{legendre_p(n, x), fmt::format("P_{}(x) (Legendre Polinomu)", n),
                     fmt::format("P_{}({})", n, xs)};
   }

@@ -9,6 +9,7 @@
 #include "core/parser/parser.h"
 #include "core/support/number_format.h"
 #include "core/support/unicode.h"
+#include "core/support/work_limits.h"
 
 namespace norva::core {
 
@@ -53,10 +54,15 @@ Result<OdeSingleResponse> solve_single_ode(const OdeSingleRequest& request) {
                                   n));
   }
 
-  const std::string method = to_lower_full(request.method);
+  const std::string method_keyword = to_lower_full(request.method);
+  const OdeMethod method = ode_method_from_keyword(method_keyword);
+  if (Status s = limits::check_formula_work(node_count(parsed->root),
+                                            (n + 1) * evaluations_per_step(method));
+      !s) {
+    return std::move(s).error();
+  }
   SingleEquation f(parsed->root, t_name, y_name);
-  Result<std::vector<OdePoint>> points =
-      integrate_single_ode(f, ode_method_from_keyword(method), t0, request.y0, h, n);
+  Result<std::vector<OdePoint>> points = integrate_single_ode(f, method, t0, request.y0, h, n);
   if (!points) return std::move(points).error();
 
   OdeSingleResponse response;
@@ -65,7 +71,7 @@ Result<OdeSingleResponse> solve_single_ode(const OdeSingleRequest& request) {
   const OdePoint& last = response.points.back();
   response.summary =
       fmt::format("{} yöntemi ile {} adımda çözüldü. Başlangıç: y({}) = {}, Bitiş: y({}) = {}",
-                  to_upper_full(method), response.points.size() - 1, format_fixed(t0, 2),
+                  to_upper_full(method_keyword), response.points.size() - 1, format_fixed(t0, 2),
                   format_fixed(request.y0, 4), format_fixed(last.t, 2), format_fixed(last.y, 6));
   return response;
 }

@@ -9,6 +9,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,22 @@ enum class OdeMethod { Euler, Heun, Rk4, Rk8 };
 
 // `keyword` already lower-cased; every keyword but "euler", "heun" and "rk8" is RK4.
 OdeMethod ode_method_from_keyword(std::string_view keyword);
+
+// Right-hand-side evaluations per step, the slope at the start included (RK8 is two half
+// RK4 steps and a full one, sharing that slope).
+constexpr std::uint64_t evaluations_per_step(OdeMethod method) {
+  switch (method) {
+    case OdeMethod::Euler:
+      return 1;
+    case OdeMethod::Heun:
+      return 2;
+    case OdeMethod::Rk4:
+      return 4;
+    case OdeMethod::Rk8:
+      return 11;
+  }
+  return 11;
+}
 
 // F(t, s): writes the derivative of every component into `out`, or returns the first
 // evaluation error.

@@ -10,6 +10,7 @@
 #include "core/differential/step_count.h"
 #include "core/parser/parser.h"
 #include "core/support/unicode.h"
+#include "core/support/work_limits.h"
 
 namespace norva::core {
 namespace {
@@ -75,9 +76,21 @@ Result<OdeSystemResponse> solve_system_ode(const OdeSystemRequest& request) {
                     n));
   }
 
+  // Every step of every equation is kept for the answer.
+  if (Status s = limits::check_limit("Saklanacak değer sayısı (denklem × adım)", (d + 1) * (n + 1),
+                                     limits::kMaxOdeSystemStoredValues, "değer");
+      !s) {
+    return std::move(s).error();
+  }
   const std::uint64_t last = d - 1;
   OdeSystemSetup setup;
   setup.method = ode_method_from_keyword(to_lower_full(request.method.value_or("rk4")));
+  std::uint64_t nodes = 0;
+  for (const ParsedExpression& equation : parsed) nodes += node_count(equation.root);
+  if (Status s = limits::check_formula_work(nodes, (n + 1) * evaluations_per_step(setup.method));
+      !s) {
+    return std::move(s).error();
+  }
   setup.t0 = t0;
   setup.initial = std::move(system->initial);
   setup.h = h;

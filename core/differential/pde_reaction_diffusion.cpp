@@ -10,6 +10,7 @@
 #include "core/parser/compiled_expression.h"
 #include "core/parser/parser.h"
 #include "core/support/number_format.h"
+#include "core/support/work_limits.h"
 
 namespace norva::core {
 namespace {
@@ -68,6 +69,12 @@ Result<PdeReactionDiffusionResponse> solve_pde_reaction_diffusion(
   ReactionDiffusionSetup setup;
   setup.substeps = substep_count(r_max, 0.4, 0.35);
   if (Status bound = check_total_substeps(setup.substeps, m); !bound) return bound.error();
+  // F and G are evaluated at every point of every sub-step.
+  if (Status s = limits::check_formula_work(node_count(parsed[0].root) + node_count(parsed[1].root),
+                                            static_cast<std::uint64_t>(n) * (setup.substeps * m));
+      !s) {
+    return std::move(s).error();
+  }
   setup.boundary = boundary_kind(request.boundary_type);
   setup.steps = m;
   setup.dt = dt;

@@ -10,6 +10,7 @@
 #include "core/graph/curve_function.h"
 #include "core/parser/parser.h"
 #include "core/support/unicode.h"
+#include "core/support/work_limits.h"
 
 namespace norva::core {
 
@@ -40,6 +41,14 @@ struct CurveSpec {
 };
 
 Result<std::vector<CurveSpec>> parse_curves(const std::vector<std::string>& expressions) {
+  const auto curves = std::count_if(expressions.begin(), expressions.end(), [](const auto& text) {
+    return !trim_white_space(text).empty();
+  });
+  if (Status s = limits::check_limit("Eğri sayısı", static_cast<std::uint64_t>(curves),
+                                     limits::kMaxGraphCurves, "eğri");
+      !s) {
+    return std::move(s).error();
+  }
   std::vector<CurveSpec> specs;
   for (std::size_t j = 0; j < expressions.size(); ++j) {
     const std::string_view text = trim_white_space(expressions[j]);

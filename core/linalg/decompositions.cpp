@@ -6,7 +6,9 @@
 namespace norva::core {
 
 Result<LuDecomposition> lu(const Matrix2D& a) {
-  if (Status s = validate(a); !s) return std::move(s).error();
+  if (Status s = validate_within(a, limits::kMaxDirectMatrixSize); !s) {
+    return std::move(s).error();
+  }
   if (a.rows != a.cols) {
     return make_error(ErrorKind::DimensionMismatch, "LU Ayrışımı için kare matris gereklidir");
   }
@@ -44,7 +46,9 @@ Result<LuDecomposition> lu(const Matrix2D& a) {
 }
 
 Result<CholeskyDecomposition> cholesky(const Matrix2D& a) {
-  if (Status s = validate(a); !s) return std::move(s).error();
+  if (Status s = validate_within(a, limits::kMaxDirectMatrixSize); !s) {
+    return std::move(s).error();
+  }
   if (a.rows != a.cols) {
     return make_error(ErrorKind::DimensionMismatch,
                       "Cholesky ayrışımı için kare matris gereklidir");

@@ -55,8 +55,9 @@ Result<CholeskyDecomposition> cholesky(const Matrix2D& a);
 Result<EigenDecomposition> eigen(const Matrix2D& a);
 Result<SvdDecomposition> svd(const Matrix2D& a);
 
-// Validation plus every entry finite; QR, eigen and the SVD refuse NaN and infinities.
-Status check_factorisable(const Matrix2D& a);
+// Validation within `largest` rows and columns plus every entry finite; QR, eigen and the SVD
+// refuse NaN and infinities.
+Status check_factorisable(const Matrix2D& a, std::size_t largest);
 
 // The min(rows, cols) singular values, descending (no singular vectors).
 Result<std::vector<double>> singular_values(const Matrix2D& a);

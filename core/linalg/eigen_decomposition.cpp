@@ -129,7 +129,7 @@ std::vector<Eigenpair> in_diagonal_order(const Matrix2D& a, const std::vector<Ei
 }  // namespace
 
 Result<EigenDecomposition> eigen(const Matrix2D& a) {
-  if (Status s = check_factorisable(a); !s) return std::move(s).error();
+  if (Status s = check_factorisable(a, limits::kMaxSpectralMatrixSize); !s) return std::move(s).error();
   if (a.rows != a.cols) {
     return make_error(ErrorKind::DimensionMismatch, "Özdeğerler için kare matris zorunludur");
   }

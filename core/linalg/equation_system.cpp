@@ -209,7 +209,10 @@ Result<SystemSolverResponse> solve_system(const SystemSolverRequest& request) {
                       fmt::format("Denklem sayısı ({}) ile değişken sayısı ({}) eşit olmalıdır", n,
                                   request.variables.size()));
   }
-  if (Status s = check_derived_size(n, n + 1); !s) return std::move(s).error();
+  if (Status s = limits::check_limit("Denklem sayısı", n, limits::kMaxSystemEquations, "denklem");
+      !s) {
+    return std::move(s).error();
+  }
   std::vector<std::string> texts;
   texts.reserve(n);
   for (const std::string& equation : request.equations) {

@@ -10,7 +10,9 @@ namespace norva::core {
 Result<LinearSolveResponse> solve_linear(const LinearSolveRequest& request) {
   const Matrix2D& a = request.a;
   const std::vector<double>& b = request.b;
-  if (Status s = validate(a); !s) return std::move(s).error();
+  if (Status s = validate_within(a, limits::kMaxDirectMatrixSize); !s) {
+    return std::move(s).error();
+  }
   if (a.rows != a.cols) {
     return make_error(ErrorKind::DimensionMismatch, "A matrisi kare olmalıdır (n x n)");
   }

@@ -56,6 +56,15 @@ Status validate(const Matrix2D& a) {
   return ok_status();
 }
 
+Status validate_within(const Matrix2D& a, std::size_t largest) {
+  if (Status s = validate(a); !s) return s;
+  if (a.rows <= largest && a.cols <= largest) return ok_status();
+  return make_error(ErrorKind::InvalidParameter,
+                    fmt::format("Matris bu işlem için çok büyük ({}x{}); en fazla {}x{} "
+                                "desteklenir",
+                                a.rows, a.cols, largest, largest));
+}
+
 Status check_derived_size(std::size_t rows, std::size_t cols) {
   if (cols != 0 && rows > kMaxDerivedEntries / cols) {
     return make_error(ErrorKind::InvalidParameter,
@@ -116,6 +125,17 @@ Result<Matrix2D> multiply(const Matrix2D& a, const Matrix2D& b) {
         fmt::format("Çarpma için A.sütun == B.satır olmalı: {} != {}", a.cols, b.rows));
   }
   if (Status s = check_derived_size(a.rows, b.cols); !s) return std::move(s).error();
+  // n×n times n×n is the cubic case; a column times a row is bounded by its entries above.
+  constexpr std::size_t kMostProductWork =
+      limits::kMaxDirectMatrixSize * limits::kMaxDirectMatrixSize * limits::kMaxDirectMatrixSize;
+  if (a.cols > kMostProductWork / (a.rows * b.cols)) {
+    return make_error(ErrorKind::InvalidParameter,
+                      fmt::format("Çarpım çok büyük ({}x{} · {}x{}); en fazla {}x{} · {}x{} "
+                                  "kadar iş desteklenir",
+                                  a.rows, a.cols, b.rows, b.cols, limits::kMaxDirectMatrixSize,
+                                  limits::kMaxDirectMatrixSize, limits::kMaxDirectMatrixSize,
+                                  limits::kMaxDirectMatrixSize));
+  }
   Matrix2D c = zero_matrix(a.rows, b.cols);
   for (std::size_t i = 0; i < a.rows; ++i) {
     std::vector<double>& out = c.data[i];
@@ -190,7 +210,9 @@ Result<double> norm_frobenius(const Matrix2D& a) {
 }
 
 Result<Matrix2D> rref(const Matrix2D& a) {
-  if (Status s = validate(a); !s) return std::move(s).error();
+  if (Status s = validate_within(a, limits::kMaxDirectMatrixSize); !s) {
+    return std::move(s).error();
+  }
   Matrix2D m = a;
   std::size_t lead = 0;
   for (std::size_t i = 0; i < m.rows && lead < m.cols; ++i) {
@@ -222,7 +244,9 @@ Result<Matrix2D> rref(const Matrix2D& a) {
 }
 
 Result<Matrix2D> inverse(const Matrix2D& a) {
-  if (Status s = validate(a); !s) return std::move(s).error();
+  if (Status s = validate_within(a, limits::kMaxDirectMatrixSize); !s) {
+    return std::move(s).error();
+  }
   if (a.rows != a.cols) {
     return make_error(ErrorKind::DimensionMismatch,
                       "Ters matris (Inverse) yalnızca kare matrisler için hesaplanabilir");
@@ -263,7 +287,9 @@ Result<Matrix2D> inverse(const Matrix2D& a) {
 }
 
 Result<Matrix2D> solve(const Matrix2D& a, const Matrix2D& b, bool transposed) {
-  if (Status s = validate(a); !s) return std::move(s).error();
+  if (Status s = validate_within(a, limits::kMaxDirectMatrixSize); !s) {
+    return std::move(s).error();
+  }
   if (Status s = validate(b); !s) return std::move(s).error();
   Matrix2D m = transposed ? *transpose(a) : a;
   if (m.rows != m.cols) {

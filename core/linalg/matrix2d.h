@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/support/result.h"
+#include "core/support/work_limits.h"
 
 namespace norva::core {
 
@@ -23,8 +24,12 @@ struct Matrix2D {
 Status validate(const Matrix2D& a);
 
 // The most entries a matrix the engine builds beyond its inputs' sizes may hold (a product of
-// a column by a row, AᵀA of a wide matrix, the coefficients of n equations): 2^24, 128 MiB.
-inline constexpr std::size_t kMaxDerivedEntries = std::size_t{1} << 24;
+// a column by a row, AᵀA of a wide matrix, the coefficients of n equations).
+using limits::kMaxDerivedEntries;
+
+// validate, then both dimensions at most `largest`: for operations whose work grows as n³
+// (limits::kMaxDirectMatrixSize, limits::kMaxSpectralMatrixSize).
+Status validate_within(const Matrix2D& a, std::size_t largest);
 
 // Refuses a derived rows × cols matrix above kMaxDerivedEntries before it is allocated.
 Status check_derived_size(std::size_t rows, std::size_t cols);

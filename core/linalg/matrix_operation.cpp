@@ -120,7 +120,9 @@ const std::vector<Operation>& operations() {
 }  // namespace
 
 Result<MatrixProperties> matrix_properties(const Matrix2D& a) {
-  if (Status s = validate(a); !s) return std::move(s).error();
+  if (Status s = validate_within(a, limits::kMaxSpectralMatrixSize); !s) {
+    return std::move(s).error();
+  }
   MatrixProperties p;
   p.rows = a.rows;
   p.cols = a.cols;

@@ -26,13 +26,13 @@ EngineError svd_failed() {
 
 }  // namespace
 
-Status check_factorisable(const Matrix2D& a) {
-  if (Status s = validate(a); !s) return s;
+Status check_factorisable(const Matrix2D& a, std::size_t largest) {
+  if (Status s = validate_within(a, largest); !s) return s;
   return check_finite(a);
 }
 
 Result<QrDecomposition> qr(const Matrix2D& a) {
-  if (Status s = check_factorisable(a); !s) return std::move(s).error();
+  if (Status s = check_factorisable(a, limits::kMaxDirectMatrixSize); !s) return std::move(s).error();
   if (a.rows < a.cols) {
     return make_error(ErrorKind::DimensionMismatch, "QR Ayrışımı için satır >= sütun olmalıdır");
   }
@@ -52,7 +52,7 @@ Result<QrDecomposition> qr(const Matrix2D& a) {
 }
 
 Result<SvdDecomposition> svd(const Matrix2D& a) {
-  if (Status s = check_factorisable(a); !s) return std::move(s).error();
+  if (Status s = check_factorisable(a, limits::kMaxSpectralMatrixSize); !s) return std::move(s).error();
   if (Status s = check_derived_size(a.cols, a.cols); !s) return std::move(s).error();
   const Eigen::BDCSVD<Eigen::MatrixXd> f(to_eigen(a), Eigen::ComputeThinU | Eigen::ComputeFullV);
   if (f.info() != Eigen::Success) return svd_failed();
@@ -79,7 +79,7 @@ Result<SvdDecomposition> svd(const Matrix2D& a) {
 }
 
 Result<std::vector<double>> singular_values(const Matrix2D& a) {
-  if (Status s = check_factorisable(a); !s) return std::move(s).error();
+  if (Status s = check_factorisable(a, limits::kMaxSpectralMatrixSize); !s) return std::move(s).error();
   const Eigen::BDCSVD<Eigen::MatrixXd> f(to_eigen(a));
   if (f.info() != Eigen::Success) return svd_failed();
   const Eigen::VectorXd& s = f.singularValues();

@@ -9,7 +9,9 @@
 namespace norva::core {
 
 Result<double> determinant(const Matrix2D& a) {
-  if (Status s = validate(a); !s) return std::move(s).error();
+  if (Status s = validate_within(a, limits::kMaxDirectMatrixSize); !s) {
+    return std::move(s).error();
+  }
   if (a.rows != a.cols) {
     return make_error(ErrorKind::DimensionMismatch,
                       "Determinant yalnızca kare matrisler için geçerlidir");

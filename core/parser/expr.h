@@ -78,6 +78,9 @@ Expr unary(UnaryOperator op, Expr operand);
 Expr binary(BinaryOperator op, Expr left, Expr right);
 Expr call(std::string name, std::vector<Expr> args);
 
+// Nodes of the tree: what one evaluation of it costs, roughly.
+std::size_t node_count(const Expr& expr);
+
 struct ParsedExpression {
   std::string source;  // the input with surrounding white space removed
   Expr root;

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "core/parser/constants.h"
 #include "core/parser/tokenizer.h"
 #include "core/support/unicode.h"
@@ -56,17 +58,27 @@ class Parser {
   };
 
   static EngineError too_deep_error() {
-    return parse_error("İfade çok derin iç içe geçmiş (en fazla 256 seviye)");
+    return parse_error(fmt::format("İfade çok derin iç içe geçmiş (en fazla {} seviye)",
+                                   limits::kMaxNestingDepth));
   }
 
-  // Everything that walks a tree recurses once per level, and long chains such as
-  // 1+1+...+1 grow the tree without any nesting in the text, so the height is bounded too.
-  static Result<Subtree> checked(Expr expr, int height) {
-    if (height > kMaxNestingDepth) return too_deep_error();
+  // Every walk over the tree recurses once per level, and a chain such as 1+1+...+1 adds a
+  // level per operator without nesting anything in the text; the height and the node count
+  // keep those walks (and every evaluation loop) bounded.
+  Result<Subtree> checked(Expr expr, int height) {
+    if (height > limits::kMaxTreeHeight) {
+      return parse_error(
+          fmt::format("İfade çok uzun (en fazla {} ardışık işlem)", limits::kMaxTreeHeight));
+    }
+    if (++nodes_ > limits::kMaxFormulaNodes) {
+      return parse_error(
+          fmt::format("İfade çok büyük (en fazla {} sayı, değişken, işlem ve fonksiyon çağrısı)",
+                      limits::kMaxFormulaNodes));
+    }
     return Subtree{std::move(expr), height};
   }
 
-  static Result<Subtree> make_binary(BinaryOperator op, Subtree left, Subtree right) {
+  Result<Subtree> make_binary(BinaryOperator op, Subtree left, Subtree right) {
     const int height = 1 + std::max(left.height, right.height);
     return checked(binary(op, std::move(left.expr), std::move(right.expr)), height);
   }
@@ -151,16 +163,16 @@ class Parser {
     const Token& token = tokens_[position_++];
     switch (token.kind) {
       case TokenKind::Number:
-        return Subtree{number(token.number), 0};
+        return checked(number(token.number), 0);
       case TokenKind::Ident:
         if (next_is(TokenKind::LParen)) {
           ++position_;
           return call_arguments(token.text);
         }
         if (const auto constant = lookup_constant(to_lower_full(token.text))) {
-          return Subtree{number(*constant), 0};
+          return checked(number(*constant), 0);
         }
-        return Subtree{variable(token.text), 0};
+        return checked(variable(token.text), 0);
       case TokenKind::LParen: {
         const Nested level(depth_);
         if (level.too_deep()) return too_deep_error();
@@ -180,7 +192,7 @@ class Parser {
     std::vector<Expr> args;
     if (next_is(TokenKind::RParen)) {
       ++position_;
-      return Subtree{call(name, std::move(args)), 0};
+      return checked(call(name, std::move(args)), 0);
     }
     const Nested level(depth_);
     if (level.too_deep()) return too_deep_error();
@@ -204,6 +216,7 @@ class Parser {
   const std::vector<Token>& tokens_;
   std::size_t position_ = 0;
   int depth_ = 0;
+  std::size_t nodes_ = 0;
 };
 
 }  // namespace

@@ -4,22 +4,22 @@
 // a leading sign, powers (right-associative). A leading minus covers the whole power
 // after it: -2^2 is -(2^2). Named constants are folded into numbers.
 //
-// Deep formulas are refused so that neither parsing nor any later walk over the tree can
-// exhaust the stack: nesting in the text and the height of the resulting tree are both
-// limited to kMaxNestingDepth levels.
+// Deep or huge formulas are refused so that neither parsing nor any later walk over the tree
+// can exhaust the stack or the time of a request: nesting in the text, the height of the
+// resulting tree and its node count are bounded (core/support/work_limits.h).
 #pragma once
 
 #include <string_view>
 
 #include "core/parser/expr.h"
 #include "core/support/result.h"
+#include "core/support/work_limits.h"
 
 namespace norva::core {
 
-// Parentheses, call argument lists, minus signs and powers each nest one level; in the
-// tree every operator node and every call with arguments adds one level above its
-// deepest operand, so a chain like 1+1+...+1 may hold at most 256 operators.
-inline constexpr int kMaxNestingDepth = 256;
+// Parentheses, call argument lists, minus signs and powers each nest one level. A chain like
+// 1+1+...+1 nests nothing; it is bounded by the tree height and node count instead.
+using limits::kMaxNestingDepth;
 
 Result<ParsedExpression> parse_expression(std::string_view text);
 

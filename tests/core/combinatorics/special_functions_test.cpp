@@ -107,6 +107,7 @@ TEST(SpecialFunctionCommand, AnswersTheSelectedFunction) {
   EXPECT_EQ(p.function_name, "P_2(x) (Legendre Polinomu)");
   EXPECT_EQ(p.description, "P_2(0.5000) = -0.12500000");
   EXPECT_EQ(special({"legendre", 1, std::nullopt, 7}).value, 1.0);
+  EXPECT_EQ(special({"legendre", 1, std::nullopt, 1'000'000}).value, 1.0);  // the limit
 
   const SpecialFunctionResponse l = special({"log_b", 8, std::nullopt, std::nullopt});
   EXPECT_EQ(l.value, 3);
@@ -133,6 +134,9 @@ TEST(SpecialFunctionCommand, RefusesWithTheTexts) {
       {{"legendre", 1.5, std::nullopt, std::nullopt},
        ErrorKind::Domain,
        "Legendre polinomları için x ∈ [-1, 1] olmalıdır, verilen: 1.5"},
+      {{"legendre", 0.5, std::nullopt, 1'000'001},
+       ErrorKind::InvalidParameter,
+       "Legendre derecesi çok büyük (1.000.001); en fazla 1.000.000 desteklenir"},
       {{"log_b", 8, 1, std::nullopt},
        ErrorKind::Domain,
        "log_b(x) için x > 0, b > 0 ve b != 1 olmalıdır"},

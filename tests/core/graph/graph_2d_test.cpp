@@ -36,6 +36,18 @@ TEST(Graph2D, SampleCountIsClamped) {
   EXPECT_NEAR(*plain.curves[0].points.back()[0], 1.0, 1e-15);
 }
 
+TEST(Graph2D, AtMostTwentyCurvesBlankEntriesNotCounted) {
+  std::vector<std::string> curves(20, "x");
+  curves.push_back(" ");
+  EXPECT_EQ(graph(curves, 0, 1).curves.size(), 20u);
+  curves.push_back("x^2");
+  const auto refused = generate_2d_graph({curves, "x", 0, 1, std::nullopt, {}});
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error(),
+            make_error(ErrorKind::InvalidParameter,
+                       "Eğri sayısı çok büyük (21); en fazla 20 eğri desteklenir"));
+}
+
 TEST(Graph2D, PrefixesDecideTheKindButStayInTheText) {
   const Graph2DResponse g = graph({" y = x^2 ", "x^2", "r = 1", "sin(theta)", "r=t"}, -1, 1);
   ASSERT_EQ(g.curves.size(), 5u);

@@ -184,7 +184,12 @@ TEST(EquationSystem, TooManyEquationsAreRefusedBeforeTheMatrixIsBuilt) {
   ASSERT_FALSE(out.ok());
   EXPECT_EQ(out.error().kind, ErrorKind::InvalidParameter);
   EXPECT_EQ(out.error().detail,
-            "Sonuç matrisi çok büyük (4096x4097); en fazla 16777216 eleman desteklenir");
+            "Denklem sayısı çok büyük (4.096); en fazla 20 denklem desteklenir");
+  EXPECT_EQ(solve_system(system(std::vector<std::string>(21, "x"),
+                                std::vector<std::string>(21, "x"), "newton"))
+                .error()
+                .detail,
+            "Denklem sayısı çok büyük (21); en fazla 20 denklem desteklenir");
 }
 
 TEST(EquationSystem, HistoryInputJoinsTheEquationsAsReceived) {

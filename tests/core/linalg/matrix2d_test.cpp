@@ -1,11 +1,16 @@
 #include "core/linalg/matrix2d.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/linalg/decompositions.h"
+#include "core/linalg/matrix_operation.h"
+
 #include "matrix_test_support.h"
 
 namespace norva::core {
@@ -52,14 +57,60 @@ TEST(MatrixValidation, HugeDeclaredSizesAreRefusedWithoutAllocating) {
 
 TEST(MatrixValidation, DerivedMatricesAboveTheEntryLimitAreRefused) {
   // A column times a row, or AᵀA of a wide row, would need far more memory than the inputs.
-  const std::size_t n = 4097;  // n * n just above 2^24
+  const std::size_t n = 1025;  // n * n just above 2^20
   const Matrix2D row = zero_matrix(1, n);
   const Matrix2D column = zero_matrix(n, 1);
-  const char* detail = "Sonuç matrisi çok büyük (4097x4097); en fazla 16777216 eleman desteklenir";
-  EXPECT_EQ(multiply(column, row).error().detail, detail);
-  EXPECT_EQ(svd(row).error().detail, detail);  // its Vᵀ would be n × n
-  EXPECT_EQ(*norm_2(row), 0.0);                // the singular values alone need no such matrix
+  EXPECT_EQ(multiply(column, row).error().detail,
+            "Sonuç matrisi çok büyük (1025x1025); en fazla 1048576 eleman desteklenir");
   EXPECT_EQ(multiply(row, column)->rows, 1u);  // a small product of the same inputs is fine
+  EXPECT_EQ(multiply(zero_matrix(1024, 1), zero_matrix(1, 1024))->rows, 1024u);
+}
+
+// The cubic operations refuse a dimension beyond their limit before doing any work; a thin
+// matrix at the limit is cheap and accepted.
+TEST(MatrixValidation, CubicOperationsRefuseDimensionsBeyondTheirLimit) {
+  using Check = std::function<Status(const Matrix2D&)>;
+  const auto status_of = [](auto result) { return result.ok() ? ok_status() : result.error(); };
+  struct Case {
+    const char* name;
+    std::size_t limit;
+    Check run;
+  };
+  const std::size_t direct = limits::kMaxDirectMatrixSize;
+  const std::size_t spectral = limits::kMaxSpectralMatrixSize;
+  const std::vector<Case> cases = {
+      {"rank", spectral, [&](const Matrix2D& m) { return status_of(rank(m)); }},
+      {"rref", direct, [&](const Matrix2D& m) { return status_of(rref(m)); }},
+      {"qr", direct, [&](const Matrix2D& m) { return status_of(qr(m)); }},
+      {"svd", spectral, [&](const Matrix2D& m) { return status_of(svd(m)); }},
+      {"norm_2", spectral, [&](const Matrix2D& m) { return status_of(norm_2(m)); }},
+      {"all_props", spectral, [&](const Matrix2D& m) { return status_of(matrix_properties(m)); }},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(c.run(zero_matrix(c.limit, 1)).ok()) << c.name;
+    const Status beyond = c.run(zero_matrix(c.limit + 1, 1));
+    ASSERT_FALSE(beyond.ok()) << c.name;
+    EXPECT_EQ(beyond.error().kind, ErrorKind::InvalidParameter);
+    EXPECT_EQ(beyond.error().detail,
+              fmt::format("Matris bu işlem için çok büyük ({}x1); en fazla {}x{} desteklenir",
+                          c.limit + 1, c.limit, c.limit))
+        << c.name;
+  }
+  // Square-only operations are refused on size before their shape is looked at.
+  for (const Matrix2D& m : {zero_matrix(direct + 1, direct + 1)}) {
+    EXPECT_EQ(inverse(m).error().kind, ErrorKind::InvalidParameter);
+    EXPECT_EQ(determinant(m).error().kind, ErrorKind::InvalidParameter);
+    EXPECT_EQ(lu(m).error().kind, ErrorKind::InvalidParameter);
+    EXPECT_EQ(cholesky(m).error().kind, ErrorKind::InvalidParameter);
+    EXPECT_EQ(solve(m, zero_matrix(m.rows, 1), false).error().kind, ErrorKind::InvalidParameter);
+  }
+  EXPECT_EQ(eigen(zero_matrix(spectral + 1, spectral + 1)).error().kind,
+            ErrorKind::InvalidParameter);
+  // The product's work, not only its size, is bounded: 600×600 times 600×1 is fine, 600² × 600
+  // is not.
+  EXPECT_TRUE(multiply(zero_matrix(600, 600), zero_matrix(600, 1)).ok());
+  EXPECT_EQ(multiply(zero_matrix(600, 600), zero_matrix(600, 600)).error().kind,
+            ErrorKind::InvalidParameter);
 }
 
 TEST(MatrixOperations, ElementwiseAndProducts) {
