@@ -53,7 +53,7 @@ describe("derivative", () => {
     await main.getByRole("columnheader", { name: "Kesin Değer" }).waitFor();
     await main.getByRole("columnheader", { name: "Gerçek Hata" }).waitFor();
     await main.locator(".latex-view__rendered math").first().waitFor();
-    await main.getByRole("group", { name: "Sembolik türev görünümü" }).getByRole("button", { name: "Ham Metin" }).click();
+    await main.getByRole("group", { name: "Sembolik Türev görünümü" }).getByRole("button", { name: "Ham Metin" }).click();
     expect(await main.locator(".latex-view__raw").first().textContent()).toBe("cos(x) + 3·x^2");
     await page.getByRole("img", { name: "x₀ = 1 Noktasında Teğet & Normal Analizi" }).waitFor();
     expect(requestsOf("generate_2d_graph").at(-1)!.body.req).toMatchObject({ x_min: -3, x_max: 5, samples: 140 });

@@ -191,7 +191,8 @@ TEST(Eigen, RandomMatricesSatisfyTheEigenEquationInDescendingModulus) {
   // Some of the non-symmetric seeds must exercise complex pairs, or the test proves less.
   bool any_complex = false;
   for (unsigned seed : {21u, 22u, 23u}) {
-    for (double im : eigen(random_matrix(7, 7, seed))->eigenvalues_imag) any_complex |= im != 0;
+    const EigenDecomposition e = *eigen(random_matrix(7, 7, seed));
+    for (double im : e.eigenvalues_imag) any_complex |= im != 0;
   }
   EXPECT_TRUE(any_complex);
 }

@@ -279,7 +279,7 @@ export function DerivativeScreen() {
             <ResultCard title={`${singleResult.order}. Türev`} summary={singleResult.summary} tone="success">
               <KeyValueList
                 items={[
-                  ["Türev Değeri (Sayısal)", fmt(singleResult.value)],
+                  ["Türev Değeri", fmt(singleResult.value)],
                   ["Kesin Değer", fmt(singleResult.exact_value)],
                   ["Gerçek Hata", fmtError(singleResult.error)],
                   ["f(x₀)", fmt(singleResult.y0)],
@@ -287,7 +287,7 @@ export function DerivativeScreen() {
                   ["Normal Doğrusu", singleResult.normal_equation],
                 ]}
               />
-              <LatexView label="Sembolik türev" latex={symbolicLatex(singleResult.symbolic_derivative)} raw={singleResult.symbolic_derivative} />
+              <LatexView label="Sembolik Türev" latex={symbolicLatex(singleResult.symbolic_derivative)} raw={singleResult.symbolic_derivative} />
               <DataTable
                 columns={[
                   { key: "order", header: "Mertebe", align: "end", mono: true },
