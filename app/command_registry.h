@@ -110,6 +110,29 @@ inline constexpr bool is_optional<std::optional<T>> = true;
 
 }  // namespace detail
 
+// Decodes the argument `name` of a call's `args` object into `out`, as every command's
+// envelope does (a std::optional argument may be absent or null); otherwise returns the
+// rejection text, which names the argument and `command`.
+template <class A>
+std::optional<std::string> decode_argument(const nlohmann::json& args, const std::string& name,
+                                           std::string_view command, A& out) {
+  json::DecodeContext ctx;
+  const nlohmann::json* value = nullptr;
+  if (args.is_object()) {
+    if (auto it = args.find(name); it != args.end()) value = &*it;
+  }
+  bool decoded = false;
+  if (value != nullptr) {
+    decoded = json::decode_value(*value, out, ctx);
+  } else if constexpr (detail::is_optional<A>) {
+    decoded = true;
+  } else {
+    decoded = ctx.fail(fmt::format("missing required argument `{}`", name));
+  }
+  if (decoded) return std::nullopt;
+  return fmt::format("invalid args `{}` for command `{}`: {}", name, command, ctx.message());
+}
+
 template <class Value, class ArgumentTuple>
 class Command;
 
@@ -166,22 +189,8 @@ class Command<Value, std::tuple<Args...>> {
   template <class A>
   std::optional<CommandReply> decode_one(const nlohmann::json& args, const std::string& arg,
                                          A& out) const {
-    json::DecodeContext ctx;
-    const nlohmann::json* value = nullptr;
-    if (args.is_object()) {
-      if (auto it = args.find(arg); it != args.end()) value = &*it;
-    }
-    bool decoded = false;
-    if (value != nullptr) {
-      decoded = json::decode_value(*value, out, ctx);
-    } else if constexpr (detail::is_optional<A>) {
-      decoded = true;
-    } else {
-      decoded = ctx.fail(fmt::format("missing required argument `{}`", arg));
-    }
-    if (decoded) return std::nullopt;
-    return rejection(
-        fmt::format("invalid args `{}` for command `{}`: {}", arg, name_, ctx.message()));
+    if (auto refused = decode_argument(args, arg, name_, out)) return rejection(*refused);
+    return std::nullopt;
   }
 
   std::string name_;
