@@ -5,7 +5,7 @@
 //   registry.add("matrix_lu", {"matrix"}, core::matrix_lu);
 //   registry.add("evaluate_expression", {"req"}, core::evaluate_expression)
 //       .records_history([](const Request& req, const Response& res) {
-//         return HistoryEntry{"Hesap Makinesi", req.expression, summary_of(res)};
+//         return HistoryEntry{HistoryCategory::Calculator, req.expression, summary_of(res)};
 //       });
 //
 // A handler takes the decoded arguments in the order named (optionally preceded by
@@ -30,6 +30,7 @@
 
 #include "app/app_state.h"
 #include "app/command_table.h"
+#include "app/history_categories.h"
 #include "app/json/codec.h"
 #include "core/support/result.h"
 
@@ -37,7 +38,7 @@ namespace norva::app {
 
 // What a successful recorded command appends to the history.
 struct HistoryEntry {
-  std::string category;
+  HistoryCategory category;
   std::string input;
   std::string summary;
 };
@@ -172,7 +173,7 @@ class Command<Value, std::tuple<Args...>> {
     if (describe_) {
       const HistoryEntry entry = std::apply(
           [&](const Args&... arg) { return describe_(arg..., outcome.value()); }, decoded);
-      state.add_history(entry.category, entry.input, entry.summary);
+      state.add_history(history_category_text(entry.category), entry.input, entry.summary);
     }
     return CommandReply{true, json::encode_value(outcome.value())};
   }
