@@ -19,6 +19,7 @@
 #include "shell/exit_codes.h"
 #include "shell/http_bridge.h"
 #include "shell/invoke_runner.h"
+#include "shell/process_launcher.h"
 
 namespace {
 
@@ -27,6 +28,10 @@ using namespace norva;
 // One-shot sub-commands need no more than a couple of workers.
 constexpr unsigned kOneShotWorkers = 2;
 
+app::CommandTableOptions table_options(unsigned worker_threads = 0) {
+  return app::CommandTableOptions{worker_threads, shell::file_manager()};
+}
+
 int report_usage_error(const shell::UsageError& usage) {
   std::cerr << "norva-calculator: " << usage.message << "\n\n" << shell::usage_text();
   return shell::kExitUsage;
@@ -34,13 +39,13 @@ int report_usage_error(const shell::UsageError& usage) {
 
 int run_invoke(const shell::InvokeCall& call) {
   app::AppState state(app::resolve_data_dir_from_environment());
-  app::CommandTable table(state, kOneShotWorkers);
+  app::CommandTable table(state, table_options(kOneShotWorkers));
   return shell::run_invoke(call, std::cout, table);
 }
 
 int run_batch() {
   app::AppState state(app::resolve_data_dir_from_environment());
-  app::CommandTable table(state, kOneShotWorkers);
+  app::CommandTable table(state, table_options(kOneShotWorkers));
   shell::run_batch(std::cin, std::cout, table);
   return shell::kExitSuccess;
 }
@@ -82,7 +87,7 @@ int run_serve(const shell::ServeOptions& options) {
   }
 
   app::AppState state(app::resolve_data_dir_from_environment());
-  app::CommandTable table(state);
+  app::CommandTable table(state, table_options());
   shell::HttpBridge bridge(table, options.ui_dir);
   if (const core::Status started = bridge.start(options.port); !started) {
     std::cerr << "norva-calculator: " << started.error().display() << '\n';

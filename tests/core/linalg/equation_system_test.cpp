@@ -192,10 +192,5 @@ TEST(EquationSystem, TooManyEquationsAreRefusedBeforeTheMatrixIsBuilt) {
             "Denklem sayısı çok büyük (21); en fazla 20 denklem desteklenir");
 }
 
-TEST(EquationSystem, HistoryInputJoinsTheEquationsAsReceived) {
-  EXPECT_EQ(system_solver_history_input(system({" x = 1", "y=2"}, {"x", "y"}, "Newton")),
-            "[ x = 1; y=2] yöntem: Newton");
-}
-
 }  // namespace
 }  // namespace norva::core

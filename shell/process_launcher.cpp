@@ -1,4 +1,4 @@
-#include "app/process_launcher.h"
+#include "shell/process_launcher.h"
 
 #include <cerrno>
 #include <system_error>
@@ -14,7 +14,7 @@
 extern char** environ;
 #endif
 
-namespace norva::app {
+namespace norva::shell {
 
 const char* default_file_manager_program() {
 #ifdef _WIN32
@@ -46,4 +46,11 @@ std::optional<std::string> start_detached(const std::string& program, const std:
 #endif
 }
 
-}  // namespace norva::app
+app::FolderOpener file_manager(std::string program) {
+  if (program.empty()) program = default_file_manager_program();
+  return [program = std::move(program)](const std::string& folder) {
+    return start_detached(program, folder);
+  };
+}
+
+}  // namespace norva::shell
