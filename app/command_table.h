@@ -25,12 +25,16 @@ struct CommandReply {
 };
 
 struct CommandTableOptions {
-  // 0 picks the number of hardware threads (at least 2).
+  // Threads of the computation lane, which bounds how many computations run at once;
+  // 0 picks the number of hardware threads (at least 2). Quick commands have a lane of
+  // their own (kQuickLaneThreads), so they never wait behind computations.
   unsigned worker_threads = 0;
   // The program open_log_directory starts with the folder as its one argument; empty picks
   // the platform's file manager. Tests substitute a harmless program.
   std::string file_manager_program;
 };
+
+inline constexpr unsigned kQuickLaneThreads = 2;
 
 class CommandTable {
  public:
@@ -47,7 +51,8 @@ class CommandTable {
   std::vector<std::string> argument_names(std::string_view name) const;
 
   // Runs one call through the envelope and waits for its answer. get_app_info is answered
-  // on the calling thread; every other command runs as a task on the shared pool.
+  // on the calling thread; quick commands run in the quick lane, every other command in the
+  // computation lane.
   // An unknown name is rejected with "unknown command `{name}`".
   CommandReply invoke(std::string_view name, const nlohmann::json& args);
 
