@@ -49,6 +49,9 @@ CommandReply rejection(std::string_view text);
 // One registered command with its envelope, ready to run on any thread.
 struct CommandEntry {
   bool answered_on_caller = false;
+  // Small bounded work (the calculator, settings, history): runs in the quick lane, never
+  // queued behind computations.
+  bool quick = false;
   std::vector<std::string> argument_names;
   std::function<CommandReply(AppState&, const nlohmann::json& args)> run;
 };
@@ -156,9 +159,15 @@ class Command<Value, std::tuple<Args...>> {
     return *this;
   }
 
-  // Answers on the calling thread instead of the shared pool.
+  // Answers on the calling thread instead of a pool.
   Command& answered_on_caller() {
     entry_.answered_on_caller = true;
+    return *this;
+  }
+
+  // Runs in the quick lane: for commands whose work is small whatever the request.
+  Command& quick() {
+    entry_.quick = true;
     return *this;
   }
 

@@ -33,13 +33,20 @@ CommandReply unknown_command(std::string_view name) {
 
 struct CommandTable::Impl {
   Impl(AppState& state, const CommandTableOptions& options)
-      : state(state), pool(pool_size(options.worker_threads)) {
+      : state(state), computations(pool_size(options.worker_threads)), quick(kQuickLaneThreads) {
     register_all_commands(registry, options);
+  }
+
+  asio::thread_pool& lane_of(const CommandEntry& entry) {
+    return entry.quick ? quick : computations;
   }
 
   AppState& state;
   CommandRegistry registry;
-  asio::thread_pool pool;
+  // Two lanes: a computation at its limit takes up to a second, and a queue shared with the
+  // calculator and the history would keep those waiting behind every running computation.
+  asio::thread_pool computations;
+  asio::thread_pool quick;
 };
 
 CommandTable::CommandTable(AppState& state, unsigned worker_threads)
@@ -49,7 +56,8 @@ CommandTable::CommandTable(AppState& state, CommandTableOptions options)
     : impl_(std::make_unique<Impl>(state, options)) {}
 
 CommandTable::~CommandTable() {
-  impl_->pool.join();
+  impl_->computations.join();
+  impl_->quick.join();
 }
 
 bool CommandTable::contains(std::string_view name) const {
@@ -72,7 +80,7 @@ CommandReply CommandTable::invoke(std::string_view name, const nlohmann::json& a
   // The task shares the promise so it never touches one the caller has already destroyed.
   auto answer = std::make_shared<std::promise<CommandReply>>();
   std::future<CommandReply> future = answer->get_future();
-  asio::post(impl_->pool, [answer, entry, &args, this] {
+  asio::post(impl_->lane_of(*entry), [answer, entry, &args, this] {
     answer->set_value(run_command(*entry, impl_->state, args));
   });
   return future.get();
@@ -90,9 +98,10 @@ void CommandTable::invoke_async(std::string name, nlohmann::json args,
   const CommandEntry* entry = impl_->registry.find(name);
   if (entry == nullptr) return deliver(done, unknown_command(name));
   if (entry->answered_on_caller) return deliver(done, run_command(*entry, impl_->state, args));
-  asio::post(impl_->pool, [entry, args = std::move(args), done = std::move(done), deliver, this] {
-    deliver(done, run_command(*entry, impl_->state, args));
-  });
+  asio::post(impl_->lane_of(*entry),
+             [entry, args = std::move(args), done = std::move(done), deliver, this] {
+               deliver(done, run_command(*entry, impl_->state, args));
+             });
 }
 
 }  // namespace norva::app

@@ -30,12 +30,16 @@ struct CommandReply {
 using FolderOpener = std::function<std::optional<std::string>(const std::string& folder)>;
 
 struct CommandTableOptions {
-  // 0 picks the number of hardware threads (at least 2).
+  // Threads of the computation lane, which bounds how many computations run at once;
+  // 0 picks the number of hardware threads (at least 2). Quick commands have a lane of
+  // their own (kQuickLaneThreads), so they never wait behind computations.
   unsigned worker_threads = 0;
   // What open_log_directory calls; without one that command reports that no file manager
   // can be started.
   FolderOpener open_folder;
 };
+
+inline constexpr unsigned kQuickLaneThreads = 2;
 
 class CommandTable {
  public:
@@ -52,7 +56,8 @@ class CommandTable {
   std::vector<std::string> argument_names(std::string_view name) const;
 
   // Runs one call through the envelope and waits for its answer. get_app_info is answered
-  // on the calling thread; every other command runs as a task on the shared pool.
+  // on the calling thread; quick commands run in the quick lane, every other command in the
+  // computation lane.
   // An unknown name is rejected with "unknown command `{name}`".
   CommandReply invoke(std::string_view name, const nlohmann::json& args);
 

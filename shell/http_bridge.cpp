@@ -12,6 +12,7 @@
 #include "app/command_table.h"
 #include "app/json/bounded_parse.h"
 #include "app/json/decode_context.h"
+#include "app/memory_release.h"
 #include "app/storage/file_io.h"
 #include "shell/access_token.h"
 #include "shell/loopback_server.h"
@@ -101,9 +102,17 @@ struct HttpBridge::Impl {
         return;
       }
     }
-    const app::CommandReply reply = table.invoke(req.matches[1].str(), args);
-    res.status = reply.ok ? 200 : 422;
-    res.set_content(reply.text(), kJsonType);
+    bool ok = false;
+    std::string text;
+    {
+      const app::CommandReply reply = table.invoke(req.matches[1].str(), args);
+      ok = reply.ok;
+      text = reply.text();
+    }
+    // The result and its JSON tree are gone; give their pages back before answering.
+    app::return_unused_memory_after(text.size());
+    res.status = ok ? 200 : 422;
+    res.set_content(text, kJsonType);
   }
 
   void serve_page(const httplib::Request& req, httplib::Response& res) {

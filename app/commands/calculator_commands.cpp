@@ -7,6 +7,7 @@ namespace norva::app {
 
 void register_calculator_commands(CommandRegistry& registry) {
   registry.add("evaluate_expression", {"req"}, core::evaluate_expression)
+      .quick()
       .records_history([](const core::EvaluateExpressionRequest& request,
                           const core::EvaluateExpressionResponse& response) {
         return HistoryEntry{HistoryCategory::Calculator, request.expression,

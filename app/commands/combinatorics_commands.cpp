@@ -18,7 +18,7 @@ void register_combinatorics_commands(CommandRegistry& registry) {
                             response.description};
       });
   registry.add("generate_string_combinations", {"req"}, core::generate_string_combinations);
-  registry.add("convert_polar_vector", {"req"}, core::convert_polar_vector);
+  registry.add("convert_polar_vector", {"req"}, core::convert_polar_vector).quick();
 }
 
 }  // namespace norva::app

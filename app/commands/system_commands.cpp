@@ -47,21 +47,30 @@ core::Result<std::string> open_log_directory(AppState& state, const FolderOpener
 
 void register_system_commands(CommandRegistry& registry, FolderOpener open_folder) {
   registry.add("get_app_info", [] { return AppInfo{}; }).answered_on_caller();
-  registry.add("get_diagnostics_report", diagnostics_report);
-  registry.add("open_log_directory", [open_folder = std::move(open_folder)](AppState& state) {
-    return open_log_directory(state, open_folder);
-  });
-  registry.add("get_app_config", [](AppState& state) { return state.current_config(); });
-  registry.add("save_app_config", {"config"}, [](AppState& state, const AppConfig& config) {
-    state.log(LogLevel::Info, "Config", "Kullanıcı ayarları güncellendi.");
-    return state.update_config(config);
-  });
-  registry.add("reset_app_config", [](AppState& state) {
-    state.log(LogLevel::Warn, "Config", "Kullanıcı ayarları varsayılana sıfırlandı.");
-    return state.update_config(AppState::default_config());
-  });
-  registry.add("get_history", [](AppState& state) { return state.history_snapshot(); });
-  registry.add("clear_history", [](AppState& state) { return state.clear_history(); });
+  registry.add("get_diagnostics_report", diagnostics_report).quick();
+  registry
+      .add("open_log_directory",
+           [open_folder = std::move(open_folder)](AppState& state) {
+             return open_log_directory(state, open_folder);
+           })
+      .quick();
+  registry.add("get_app_config", [](AppState& state) { return state.current_config(); }).quick();
+  registry
+      .add("save_app_config", {"config"},
+           [](AppState& state, const AppConfig& config) {
+             state.log(LogLevel::Info, "Config", "Kullanıcı ayarları güncellendi.");
+             return state.update_config(config);
+           })
+      .quick();
+  registry
+      .add("reset_app_config",
+           [](AppState& state) {
+             state.log(LogLevel::Warn, "Config", "Kullanıcı ayarları varsayılana sıfırlandı.");
+             return state.update_config(AppState::default_config());
+           })
+      .quick();
+  registry.add("get_history", [](AppState& state) { return state.history_snapshot(); }).quick();
+  registry.add("clear_history", [](AppState& state) { return state.clear_history(); }).quick();
 }
 
 }  // namespace norva::app

@@ -12,6 +12,7 @@
 #include "core/support/fraction.h"
 #include "core/support/number_format.h"
 #include "core/support/unicode.h"
+#include "core/support/work_limits.h"
 
 namespace norva::core {
 namespace {
@@ -113,6 +114,11 @@ int decimal_exponent(double v) {
 Result<EvaluateExpressionResponse> evaluate_expression(const EvaluateExpressionRequest& request) {
   const std::string_view trimmed = trim_white_space(request.expression);
   if (trimmed.empty()) return EngineError{ErrorKind::InvalidParameter, "İfade boş olamaz"};
+  if (Status s =
+          limits::check_limit("İfade metni", trimmed.size(), limits::kMaxCalculatorText, "bayt");
+      !s) {
+    return std::move(s).error();
+  }
   const std::string angle_mode = to_lower_full(request.angle_mode);
   const std::string prepared = prepare_calculator_text(trimmed, angle_mode);
 

@@ -19,6 +19,8 @@ namespace norva::core::limits {
 inline constexpr int kMaxNestingDepth = 256;
 inline constexpr int kMaxTreeHeight = 1024;
 inline constexpr std::size_t kMaxFormulaNodes = 4096;  // about 4 KB of the densest text
+// The calculator's input text, read before it is rewritten and parsed.
+inline constexpr std::size_t kMaxCalculatorText = 64 * 1024;
 // Formula nodes times the evaluations a command makes of them (steps × stages × equations,
 // grid points × sub-steps, ...): one node evaluation costs a few nanoseconds.
 inline constexpr std::uint64_t kMaxFormulaWork = 200'000'000;

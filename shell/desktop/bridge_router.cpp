@@ -5,6 +5,7 @@
 
 #include "app/command_table.h"
 #include "app/json/decode_context.h"
+#include "app/memory_release.h"
 
 namespace norva::desktop {
 
@@ -56,7 +57,12 @@ void BridgeRouter::dispatch(std::string_view message) {
     return;
   }
   table_.invoke_async(name, std::move(args), [sink = sink_, id](app::CommandReply reply) {
-    sink.settle(id, reply.ok, reply.text());
+    const bool ok = reply.ok;
+    std::string text = reply.text();
+    reply = {};
+    // The result and its JSON tree are gone; give their pages back.
+    app::return_unused_memory_after(text.size());
+    sink.settle(id, ok, std::move(text));
   });
 }
 

@@ -10,13 +10,19 @@ namespace norva::desktop {
 namespace {
 
 constexpr std::size_t kMaxNameBytes = 255;
+// The file is written under this sibling name first, then renamed over the target.
+constexpr std::string_view kPartialSuffix = ".kaydediliyor";
 
 core::EngineError invalid(std::string detail) {
   return core::make_error(core::ErrorKind::InvalidParameter, std::move(detail));
 }
 
 bool is_plain_file_name(std::string_view name) {
-  if (name.empty() || name.size() > kMaxNameBytes || name == "." || name == "..") return false;
+  // The partial sibling must fit the file system's name limit as well.
+  if (name.empty() || name.size() + kPartialSuffix.size() > kMaxNameBytes || name == "." ||
+      name == "..") {
+    return false;
+  }
   for (const unsigned char c : name) {
     if (c < 0x20 || c == 0x7f || c == '/' || c == '\\') return false;
   }
@@ -73,7 +79,7 @@ core::Status write_file_whole(const std::filesystem::path& path, std::string_vie
     return core::make_error(core::ErrorKind::System, "Dosya kaydedilemedi: " + path.string());
   };
   std::filesystem::path partial = path;
-  partial += ".kaydediliyor";
+  partial += std::string(kPartialSuffix);
   {
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

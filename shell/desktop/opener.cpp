@@ -21,6 +21,21 @@ core::Status launch(const std::string& program, const std::string& argument) {
   return core::ok_status();
 }
 
+// Characters that reorder how text is shown, so that a host can read as another one:
+// U+061C, U+200E, U+200F, U+202A–U+202E and U+2066–U+2069, as UTF-8.
+bool has_bidi_control(std::string_view text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    const auto b0 = static_cast<unsigned char>(text[i]);
+    const auto b1 = static_cast<unsigned char>(text[i + 1]);
+    if (b0 == 0xD8 && b1 == 0x9C) return true;
+    if (b0 != 0xE2 || i + 2 >= text.size()) continue;
+    const auto b2 = static_cast<unsigned char>(text[i + 2]);
+    if (b1 == 0x80 && (b2 == 0x8E || b2 == 0x8F || (b2 >= 0xAA && b2 <= 0xAE))) return true;
+    if (b1 == 0x81 && b2 >= 0xA6 && b2 <= 0xA9) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 core::Status check_openable_url(std::string_view url) {
@@ -31,7 +46,9 @@ core::Status check_openable_url(std::string_view url) {
   });
   const std::string_view rest = url.substr(std::min(url.size(), kHttps.size()));
   const std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
-  if (!url.starts_with(kHttps) || !clean || host.empty() || host.starts_with('@')) {
+  // User info ("https://bank.example@elsewhere/") hides where the address really goes.
+  if (!url.starts_with(kHttps) || !clean || host.empty() || host.find('@') != host.npos ||
+      has_bidi_control(host)) {
     return refused("Yalnızca https adresleri açılabilir: " + std::string(url));
   }
   return core::ok_status();

@@ -1,6 +1,8 @@
 #include "shell/desktop/updater/http_download.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
 
 #include <algorithm>
 #include <chrono>
@@ -52,13 +54,15 @@ std::optional<SplitUrl> split_url(std::string_view url) {
   return split;
 }
 
+// 127.0.0.0/8 as a strict dotted quad, or ::1. inet_pton takes no octal, hexadecimal or
+// short forms and no overflowing parts (127.0.0.4294967297 is not an address).
 bool is_loopback(const std::string& host) {
-  if (host == "::1") return true;
-  // 127.0.0.0/8 written as a dotted quad.
-  unsigned a = 0, b = 0, c = 0, d = 0;
-  char extra = 0;
-  return std::sscanf(host.c_str(), "%u.%u.%u.%u%c", &a, &b, &c, &d, &extra) == 4 && a == 127 &&
-         b < 256 && c < 256 && d < 256;
+  in_addr v4{};
+  if (inet_pton(AF_INET, host.c_str(), &v4) == 1) {
+    return (ntohl(v4.s_addr) >> 24) == 127;
+  }
+  in6_addr v6{};
+  return inet_pton(AF_INET6, host.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
 }
 
 }  // namespace
@@ -76,8 +80,12 @@ core::Status check_update_url(std::string_view url) {
 }
 
 core::Result<std::string> http_get(std::string url, std::size_t max_bytes,
-                                   const DownloadCallbacks& callbacks) {
+                                   const DownloadCallbacks& callbacks,
+                                   std::chrono::steady_clock::duration limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  const auto late = [&] { return std::chrono::steady_clock::now() >= deadline; };
   for (int redirects = 0; redirects <= kMaxRedirects; ++redirects) {
+    if (late()) return failure("Güncelleme indirmesi süre sınırını aştı: " + url);
     if (auto checked = check_update_url(url); !checked) return checked.error();
     const SplitUrl split = *split_url(url);
     httplib::Client client(split.origin);
@@ -91,6 +99,7 @@ core::Result<std::string> http_get(std::string url, std::size_t max_bytes,
     std::optional<std::uint64_t> announced;
     std::string body;
     bool too_large = false;
+    bool timed_out = false;
     const auto result = client.Get(
         split.path,
         [&](const httplib::Response& response) {
@@ -115,6 +124,10 @@ core::Result<std::string> http_get(std::string url, std::size_t max_bytes,
           return true;
         },
         [&](const char* data, std::size_t length) {
+          if (late()) {
+            timed_out = true;
+            return false;
+          }
           if (body.size() + length > max_bytes) {
             too_large = true;
             return false;
@@ -130,6 +143,7 @@ core::Result<std::string> http_get(std::string url, std::size_t max_bytes,
       continue;
     }
     if (too_large) return failure("Güncelleme yanıtı izin verilen boyutu aşıyor: " + url);
+    if (timed_out) return failure("Güncelleme indirmesi süre sınırını aştı: " + url);
     if (status != 0 && status != 200) {
       return failure("Güncelleme sunucusu " + std::to_string(status) + " yanıtı verdi: " + url);
     }

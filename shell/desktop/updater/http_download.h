@@ -2,6 +2,7 @@
 // loopback address (tests and local mirrors); every redirect target is checked the same way.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -22,9 +23,15 @@ struct DownloadCallbacks {
   std::function<void(std::size_t chunk_length)> progress;
 };
 
+// One deadline for a whole download, redirects included: the per-read timeouts alone let a
+// server that trickles bytes keep a download (and its thread) alive for ever.
+inline constexpr std::chrono::seconds kWholeDownloadLimit{10 * 60};
+
 // The whole body of a 200 answer. Fails on a refused address, a connection or status
-// failure, a body over `max_bytes`, or a body shorter than its announced length.
+// failure, a body over `max_bytes`, a body shorter than its announced length, or when the
+// whole download takes longer than `limit`.
 core::Result<std::string> http_get(std::string url, std::size_t max_bytes,
-                                   const DownloadCallbacks& callbacks = {});
+                                   const DownloadCallbacks& callbacks = {},
+                                   std::chrono::steady_clock::duration limit = kWholeDownloadLimit);
 
 }  // namespace norva::desktop

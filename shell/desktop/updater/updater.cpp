@@ -1,5 +1,7 @@
 #include "shell/desktop/updater/updater.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "shell/desktop/updater/executable_replace.h"
@@ -70,6 +72,19 @@ core::Result<UpdateCheck> Updater::check() {
   return result;
 }
 
+bool trusted_comment_names_version(std::string_view comment, std::string_view version) {
+  // Fields are separated by blanks: "timestamp:1765000000 file:norva-calculator version:4.4.0".
+  constexpr std::string_view kField = "version:";
+  std::size_t start = 0;
+  while (start <= comment.size()) {
+    const std::size_t end = std::min(comment.find_first_of(" \t", start), comment.size());
+    const std::string_view field = comment.substr(start, end - start);
+    if (field.starts_with(kField) && field.substr(kField.size()) == version) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 core::Status Updater::download_and_install(
     const std::function<void(const UpdateEvent&)>& on_event) {
   // A broken built-in key must stop us before any download.
@@ -92,6 +107,12 @@ core::Status Updater::download_and_install(
   auto signature = minisign::parse_signature(offer->signature);
   if (!signature) {
     return failure("Güncelleme paketinin imzası okunamadı: " + signature.error().detail);
+  }
+  // The signed trusted comment names the version the package is, so an old signed package
+  // offered as a new version (a rollback) is refused before anything is downloaded.
+  if (!trusted_comment_names_version(signature->trusted_comment, offer->version)) {
+    return failure("Güncelleme paketinin imzası sunulan sürüme (" + offer->version +
+                   ") ait değil; mevcut sürüm korunuyor.");
   }
   const auto emit = [&](UpdateEvent event) {
     if (on_event) on_event(event);

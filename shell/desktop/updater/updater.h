@@ -12,10 +12,14 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/support/result.h"
 
 namespace norva::desktop {
+
+// Whether a signature's trusted comment carries the field "version:{version}".
+bool trusted_comment_names_version(std::string_view comment, std::string_view version);
 
 struct UpdaterConfig {
   std::string endpoint;           // https address of latest.json

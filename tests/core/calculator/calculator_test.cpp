@@ -157,6 +157,12 @@ TEST(Calculator, Failures) {
     ASSERT_FALSE(r.ok()) << expression;
     EXPECT_EQ(r.error().display(), text) << expression;
   }
+  // The text is bounded before it is rewritten; white space around it does not count.
+  const std::string longest = "1" + std::string(65533, ' ') + "+1";
+  EXPECT_TRUE(evaluate_expression(request("  " + longest + "  ")).ok());
+  EXPECT_EQ(evaluate_expression(request("1" + longest)).error().display(),
+            "Geçersiz Parametre Girdisi: İfade metni çok büyük (65.537); en fazla 65.536 bayt "
+            "desteklenir");
 }
 
 // Tiny inputs make a tiny answer the true one: no snapping to zero by either rule.

@@ -10,13 +10,18 @@ namespace norva::desktop {
 namespace {
 
 TEST(Opener, OnlyHttpsAddressesAreOpened) {
-  for (const char* url : {"https://brenlow.example/norva", "https://a.b/c?d=e#f"}) {
+  for (const char* url : {"https://brenlow.example/norva", "https://a.b/c?d=e#f",
+                          "https://a.b/user@x", "https://a.b/\u202e-ok-in-the-path"}) {
     EXPECT_TRUE(check_openable_url(url).ok()) << url;
   }
   for (const char* url :
        {"http://example.org", "file:///etc/passwd", "javascript:alert(1)", "https://",
         "HTTPS://example.org", "https://exa mple.org", "https://example.org/\n--x", "https://@evil",
-        "/usr/bin/xterm", "-e https://example.org", "norva://app/index.html"}) {
+        "/usr/bin/xterm", "-e https://example.org", "norva://app/index.html",
+        // User info or a reordering character in the host hides where the address goes.
+        "https://brenlow.example@evil.example/", "https://user:pw@evil.example",
+        "https://evil\u202Eelpmaxe.com/", "https://a\u200Fb.example/", "https://a\u2066b.example/",
+        "https://a\u061Cb.example/"}) {
     const auto checked = check_openable_url(url);
     EXPECT_FALSE(checked.ok()) << url;
   }

@@ -195,6 +195,8 @@ TEST_F(PlatformOperationsTest, SaveFileRefusesMalformedRequestsBeforeAskingTheUs
       with("suggested_name", ".."),
       with("suggested_name", "gra\nfik.png"),
       with("suggested_name", std::string(256, 'a')),
+      // 243 bytes fit alone, but not with the ".kaydediliyor" sibling it is written under.
+      with("suggested_name", std::string(243, 'a')),
       with("suggested_name", 7),
       with("mime", ""),
       with("mime", "image/png; charset=x"),
@@ -220,6 +222,7 @@ TEST_F(PlatformOperationsTest, SaveFileRefusesMalformedRequestsBeforeAskingTheUs
   const auto accepted = parse_save_request(with("data_base64", whole_groups + "AA=="));
   ASSERT_TRUE(accepted);
   EXPECT_EQ(accepted->bytes.size(), kMaxSavedFileBytes);
+  EXPECT_TRUE(parse_save_request(with("suggested_name", std::string(242, 'a'))));
 }
 
 TEST_F(PlatformOperationsTest, SaveFileWritesWhereTheUserChoseOrNothingOnCancel) {

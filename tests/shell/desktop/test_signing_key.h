@@ -52,8 +52,11 @@ class TestSigningKey {
   }
 
   // The signature as update manifests carry it: base64 of the file.
-  std::string manifest_signature(std::string_view message, bool prehashed = false) const {
-    return minisign::base64_encode(signature_file(message, prehashed));
+  // Its trusted comment names `version`, as the updater requires.
+  std::string manifest_signature(std::string_view message, bool prehashed = false,
+                                 const std::string& version = "4.4.0") const {
+    return minisign::base64_encode(
+        signature_file(message, prehashed, "file:norva-calculator version:" + version));
   }
 
  private:

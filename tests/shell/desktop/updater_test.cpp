@@ -103,10 +103,14 @@ TEST_F(UpdaterTest, BadPackagesAreRefusedAndTheProgramStaysUntouched) {
     std::string served;
   };
   const std::vector<Case> cases = {
-      {"tampered", "/package", signer_.manifest_signature(package_), tampered},
-      {"wrong key", "/package", stranger.manifest_signature(package_), package_},
-      {"truncated", "/truncated", signer_.manifest_signature(package_), package_},
+      {"tampered", "/package", signer_.manifest_signature(package_, false, "5.0.0"), tampered},
+      {"wrong key", "/package", stranger.manifest_signature(package_, false, "5.0.0"), package_},
+      {"truncated", "/truncated", signer_.manifest_signature(package_, false, "5.0.0"), package_},
       {"garbage signature", "/package", "bm90IGEgc2lnbmF0dXJl", package_},
+      // Signed for 4.4.0 but offered as 5.0.0: a manifest may not roll users back.
+      {"signed for another version", "/package", signer_.manifest_signature(package_), package_},
+      {"signed without a version", "/package",
+       minisign::base64_encode(signer_.signature_file(package_)), package_},
   };
   for (const Case& c : cases) {
     server_.set(manifest("5.0.0", server_.url(c.path), c.signature), c.served);
@@ -169,14 +173,29 @@ TEST_F(UpdaterTest, APlaceholderKeyNeverOffersAnUpdate) {
   EXPECT_EQ(read_file(program_), "old program");
 }
 
+TEST_F(UpdaterTest, OneDeadlineCoversTheWholeDownload) {
+  server_.set(manifest("4.4.0", server_.url("/package"), signer_.manifest_signature(package_)),
+              package_);
+  const auto fetched = http_get(server_.url("/package"), 1 << 20);
+  ASSERT_TRUE(fetched.ok()) << fetched.error().display();
+  EXPECT_EQ(*fetched, package_);
+  const auto late = http_get(server_.url("/package"), 1 << 20, {}, std::chrono::seconds(0));
+  ASSERT_FALSE(late.ok());
+  EXPECT_EQ(late.error().detail,
+            "Güncelleme indirmesi süre sınırını aştı: " + server_.url("/package"));
+}
+
 TEST(UpdateUrl, HttpsEverywhereButPlainHttpOnlyOnLoopback) {
   for (const char* url : {"https://updates.example.org/app/latest.json", "http://127.0.0.1:8080/x",
                           "http://127.1.2.3/x", "http://[::1]:9/latest.json"}) {
     EXPECT_TRUE(check_update_url(url).ok()) << url;
   }
-  for (const char* url : {"http://example.org/latest.json", "http://localhost.evil.org/x",
-                          "http://127.0.0.1.evil.org/x", "ftp://127.0.0.1/x", "https://",
-                          "http://user@127.0.0.1/x", "file:///etc/passwd", "https://a b/x"}) {
+  for (const char* url :
+       {"http://example.org/latest.json", "http://localhost.evil.org/x",
+        "http://127.0.0.1.evil.org/x", "ftp://127.0.0.1/x", "https://", "http://user@127.0.0.1/x",
+        "file:///etc/passwd", "https://a b/x",
+        // Not dotted quads: an overflowing part, octal, a short form.
+        "http://127.0.0.4294967297/x", "http://0177.0.0.1/x", "http://127.1/x", "http://[::2]/x"}) {
     EXPECT_FALSE(check_update_url(url).ok()) << url;
   }
 }

@@ -1,0 +1,19 @@
+#include "app/memory_release.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace norva::app {
+
+void return_unused_memory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+void return_unused_memory_after(std::size_t answer_bytes) {
+  if (answer_bytes >= kLargeAnswerBytes) return_unused_memory();
+}
+
+}  // namespace norva::app
