@@ -12,7 +12,7 @@
 #include "app/command_table.h"
 #include "app/json/bounded_parse.h"
 #include "app/json/decode_context.h"
-#include "app/memory_release.h"
+#include "shell/memory_release.h"
 #include "app/storage/file_io.h"
 #include "shell/access_token.h"
 #include "shell/loopback_server.h"
@@ -110,7 +110,7 @@ struct HttpBridge::Impl {
       text = reply.text();
     }
     // The result and its JSON tree are gone; give their pages back before answering.
-    app::return_unused_memory_after(text.size());
+    shell::return_unused_memory_after(text.size());
     res.status = ok ? 200 : 422;
     res.set_content(text, kJsonType);
   }

@@ -5,7 +5,7 @@
 
 #include "app/command_table.h"
 #include "app/json/decode_context.h"
-#include "app/memory_release.h"
+#include "shell/memory_release.h"
 
 namespace norva::desktop {
 
@@ -61,7 +61,7 @@ void BridgeRouter::dispatch(std::string_view message) {
     std::string text = reply.text();
     reply = {};
     // The result and its JSON tree are gone; give their pages back.
-    app::return_unused_memory_after(text.size());
+    shell::return_unused_memory_after(text.size());
     sink.settle(id, ok, std::move(text));
   });
 }

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-namespace norva::app {
+namespace norva::shell {
 
 // Answers at least this long are followed by return_unused_memory().
 inline constexpr std::size_t kLargeAnswerBytes = std::size_t{1} << 20;
@@ -16,4 +16,4 @@ void return_unused_memory();
 // return_unused_memory() when `answer_bytes` is at least kLargeAnswerBytes.
 void return_unused_memory_after(std::size_t answer_bytes);
 
-}  // namespace norva::app
+}  // namespace norva::shell

@@ -1,10 +1,10 @@
-#include "app/memory_release.h"
+#include "shell/memory_release.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
-namespace norva::app {
+namespace norva::shell {
 
 void return_unused_memory() {
 #if defined(__GLIBC__)
@@ -16,4 +16,4 @@ void return_unused_memory_after(std::size_t answer_bytes) {
   if (answer_bytes >= kLargeAnswerBytes) return_unused_memory();
 }
 
-}  // namespace norva::app
+}  // namespace norva::shell
