@@ -53,9 +53,9 @@ CASES = [
      {"req": {"equations": ["x%d^2 + 1 = 0" % i for i in range(20)],
               "variables": ["x%d" % i for i in range(20)], "method": "newton",
               "initial_guesses": [0.5] * 20, "tolerance": 1e-12, "max_iterations": 100000}}),
-    ("solve_system_ode, 9 equations × 100000 steps (1M stored values)", "solve_system_ode",
+    ("solve_system_ode, 9 equations × 99999 steps (1M stored values)", "solve_system_ode",
      {"req": {"expr_f": "0", "expr_g": "0", "var_t": "t", "var_x": "x", "var_y": "y", "x0": 0,
-              "y0": 0, "t0": 0, "t_end": 1, "step_size": 1e-5,
+              "y0": 0, "t0": 0, "t_end": 0.99999, "step_size": 1e-5,
               "equations": ["-v%d" % ((i + 1) % 9) for i in range(9)],
               "var_names": ["v%d" % i for i in range(9)], "initial_values": [1.0] * 9,
               "method": "rk4"}}),
@@ -85,20 +85,16 @@ def main():
         request = json.dumps({"cmd": command, "args": args}) + "\n"
         with tempfile.TemporaryDirectory() as data:
             env = dict(os.environ, XDG_DATA_HOME=data, HOME=data)
-            read, write = os.pipe()
-            process = subprocess.Popen([BINARY, "batch"], stdin=read, stdout=subprocess.PIPE,
-                                       env=env)
-            os.close(read)
-            with os.fdopen(write, "w") as stream:
-                stream.write(request)
-            output = process.stdout.read()
-            _, _, usage = os.wait4(process.pid, 0)
-            process.returncode = 0
+            # GNU time reports the child's own CPU time and peak resident size.
+            process = subprocess.run(["/usr/bin/time", "-f", "%U %S %M", BINARY, "batch"],
+                                     input=request.encode(), capture_output=True, env=env)
+            output = process.stdout
+            user, system, peak_kb = process.stderr.decode().split()[-3:]
         answer = json.loads(output.decode().splitlines()[0])
         verdict = "ok" if "ok" in answer else "refused: " + str(answer.get("error"))[:60]
-        cpu = usage.ru_utime + usage.ru_stime
+        cpu = float(user) + float(system)
         print("| %s | %s, %.1f MB | %.2f s | %d MB |" % (
-            title, verdict, len(output) / 1e6, cpu, usage.ru_maxrss // 1024))
+            title, verdict, len(output) / 1e6, cpu, int(peak_kb) // 1024))
         sys.stdout.flush()
 
 

@@ -262,7 +262,8 @@ TEST_F(PlatformOperationsTest, SaveFileWritesWhereTheUserChoseOrNothingOnCancel)
 
 TEST_F(PlatformOperationsTest, UpdaterCheckThenInstallWithEvents) {
   const std::string package = make_package();
-  server_.set(manifest("4.5.0", server_.url("/package"), signer_.manifest_signature(package)),
+  server_.set(manifest("4.5.0", server_.url("/package"),
+                       signer_.manifest_signature(package, false, "4.5.0")),
               package);
   router_.dispatch(R"({"id":1,"name":"updater_check"})");
   const auto checked = wait_for(1);
