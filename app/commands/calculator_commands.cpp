@@ -7,11 +7,11 @@ namespace norva::app {
 
 void register_calculator_commands(CommandRegistry& registry) {
   registry.add("evaluate_expression", {"req"}, core::evaluate_expression)
-      .records_history([](const core::EvaluateExpressionRequest& request,
-                          const core::EvaluateExpressionResponse& response) {
-        return HistoryEntry{core::kCalculatorCategory, request.expression,
-                            core::calculator_history_summary(response)};
-      });
+      .records_history(
+          core::kCalculatorCategory, [](const core::EvaluateExpressionRequest& request,
+                                        const core::EvaluateExpressionResponse& response) {
+            return HistoryEntry{request.expression, core::calculator_history_summary(response)};
+          });
 }
 
 }  // namespace norva::app

@@ -14,10 +14,10 @@ void register_matrix_commands(CommandRegistry& registry) {
            [](const std::string& op, const core::MatrixOpRequest& request) {
              return core::matrix_operation(op, request);
            })
-      .records_history([](const std::string& op, const core::MatrixOpRequest& request,
-                          const core::MatrixOpResponse& response) {
-        return HistoryEntry{core::kMatrixCategory,
-                            core::matrix_operation_history_input(op, request), response.message};
+      .records_history(core::kMatrixCategory, [](const std::string& op,
+                                                 const core::MatrixOpRequest& request,
+                                                 const core::MatrixOpResponse& response) {
+        return HistoryEntry{core::matrix_operation_history_input(op, request), response.message};
       });
   registry.add("matrix_lu", {"matrix"}, core::lu);
   registry.add("matrix_qr", {"matrix"}, core::qr);

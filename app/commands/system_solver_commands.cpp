@@ -7,11 +7,10 @@ namespace norva::app {
 
 void register_system_solver_commands(CommandRegistry& registry) {
   registry.add("solve_equation_system", {"req"}, core::solve_system)
-      .records_history(
-          [](const core::SystemSolverRequest& request, const core::SystemSolverResponse& response) {
-            return HistoryEntry{core::kSystemSolverCategory,
-                                core::system_solver_history_input(request), response.summary};
-          });
+      .records_history(core::kSystemSolverCategory, [](const core::SystemSolverRequest& request,
+                                                       const core::SystemSolverResponse& response) {
+        return HistoryEntry{core::system_solver_history_input(request), response.summary};
+      });
 }
 
 }  // namespace norva::app

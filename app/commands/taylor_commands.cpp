@@ -9,15 +9,15 @@ namespace norva::app {
 
 void register_taylor_commands(CommandRegistry& registry) {
   registry.add("calculate_taylor_series", {"req"}, core::calculate_taylor_series)
-      .records_history([](const core::TaylorRequest& request, const core::TaylorResponse&) {
-        return HistoryEntry{
-            "Taylor Serisi", request.expression,
-            fmt::format("P_{}({}) açılımı hesaplandı", request.degree, request.variable)};
-      });
+      .records_history(
+          "Taylor Serisi", [](const core::TaylorRequest& request, const core::TaylorResponse&) {
+            return HistoryEntry{request.expression, fmt::format("P_{}({}) açılımı hesaplandı",
+                                                                request.degree, request.variable)};
+          });
   registry.add("calculate_multivariable_taylor", {"req"}, core::calculate_multivariable_taylor)
-      .records_history([](const core::MultivariableTaylorRequest& request,
-                          const core::MultivariableTaylorResponse&) {
-        return HistoryEntry{"Çok Değişkenli Taylor", request.expression,
+      .records_history("Çok Değişkenli Taylor", [](const core::MultivariableTaylorRequest& request,
+                                                   const core::MultivariableTaylorResponse&) {
+        return HistoryEntry{request.expression,
                             fmt::format("Çok değişkenli derece {} açılımı", request.degree)};
       });
 }

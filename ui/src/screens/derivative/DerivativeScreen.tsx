@@ -35,48 +35,15 @@ import {
   type SingleForm,
   type VariableRow,
 } from "./derivativeLogic";
-import { graphSeries, type Graph2DResult } from "../analysisCharts";
+import { graphSeries } from "../analysisCharts";
+import type { CommandResult } from "../../api/commands";
 
-interface OrderRow {
-  order: number;
-  value: number;
-  symbolic: string;
-  formula_hint: string;
-}
 
-interface SingleResult {
-  order: number;
-  value: number;
-  y0: number;
-  symbolic_derivative: string;
-  tangent_slope: number;
-  tangent_intercept: number;
-  tangent_equation: string;
-  normal_slope: number | null;
-  normal_intercept: number | null;
-  normal_equation: string;
-  orders_table: OrderRow[];
-  summary: string;
-}
+type SingleResult = CommandResult<"calculate_single_derivative">;
 
-interface PartialResult {
-  target_var: string;
-  value: number;
-  symbolic_partial: string;
-  gradient: { name: string; value: number }[];
-  gradient_norm: number;
-  directional_derivative: number | null;
-  unit_direction: number[] | null;
-  summary: string;
-}
+type PartialResult = CommandResult<"calculate_partial_derivative">;
 
-interface HessianResult {
-  var_names: string[];
-  matrix: number[][];
-  determinant: number;
-  classification: string;
-  summary: string;
-}
+type HessianResult = CommandResult<"calculate_hessian">;
 
 interface Plot {
   title: string;
@@ -133,7 +100,7 @@ export function DerivativeScreen() {
       const req = singleRequest(single);
       let result: SingleResult;
       try {
-        result = await invoke<SingleResult>("calculate_single_derivative", { req });
+        result = await invoke("calculate_single_derivative", { req });
       } catch (error) {
         notifyFailure("Türev Hatası", error);
         return;
@@ -143,7 +110,7 @@ export function DerivativeScreen() {
       const xMin = req.x0 - 4;
       const xMax = req.x0 + 4;
       try {
-        const graph = await invoke<Graph2DResult>("generate_2d_graph", {
+        const graph = await invoke("generate_2d_graph", {
           req: { expressions: [req.expression], variable: req.variable, x_min: xMin, x_max: xMax, samples: 140 },
         });
         const series: ChartSeries[] = [
@@ -166,7 +133,7 @@ export function DerivativeScreen() {
   const runPartial = () =>
     run(async () => {
       const req = partialRequest(expression, targetVar, rows, stepSize, direction);
-      await invokeAndNotify<PartialResult>("calculate_partial_derivative", { req }, "Kısmi Türev Hatası", (result) => {
+      await invokeAndNotify("calculate_partial_derivative", { req }, "Kısmi Türev Hatası", (result) => {
         setPartialResult(result);
         return ["Kısmi Türev, ∇f & Yönlü Türev Hesaplandı", result.summary];
       });
@@ -174,7 +141,7 @@ export function DerivativeScreen() {
 
   const runHessian = () =>
     run(async () => {
-      await invokeAndNotify<HessianResult>("calculate_hessian", { req: hessianRequest(expression, rows, stepSize) }, "Hessian Hatası", (result) => {
+      await invokeAndNotify("calculate_hessian", { req: hessianRequest(expression, rows, stepSize) }, "Hessian Hatası", (result) => {
         setHessian(result);
         return ["Hessian Matrisi Hesaplandı", result.summary];
       });
@@ -279,7 +246,7 @@ export function DerivativeScreen() {
               <DataTable
                 columns={[
                   { key: "order", header: "Mertebe", align: "end", mono: true },
-                  { key: "value", header: "Değer", align: "end", mono: true, render: (r: OrderRow) => fmt(r.value) },
+                  { key: "value", header: "Değer", align: "end", mono: true, render: (r: SingleResult["orders_table"][number]) => fmt(r.value) },
                   { key: "symbolic", header: "Sembolik", mono: true },
                   { key: "formula_hint", header: "Formül" },
                 ]}

@@ -39,32 +39,10 @@ import {
   type MatrixOp,
   type Preset,
 } from "./matrixLogic";
+import type { CommandResult } from "../../api/commands";
 
-interface Properties {
-  rows: number;
-  cols: number;
-  is_square: boolean;
-  is_symmetric: boolean;
-  is_spd: boolean;
-  trace: number | null;
-  determinant: number | null;
-  rank: number;
-  norm_1: number;
-  norm_inf: number;
-  norm_frobenius: number;
-  norm_2: number;
-  condition_number: number | null;
-  rref: Matrix2D;
-  inverse: Matrix2D | null;
-  latex_bmatrix: string;
-}
 
-interface OpResult {
-  result_matrix: Matrix2D | null;
-  scalar_result: number | null;
-  message: string;
-  properties: Properties | null;
-}
+type OpResult = CommandResult<"matrix_operation">;
 
 type Decomposition = "lu" | "qr" | "cholesky" | "eigen" | "svd";
 
@@ -122,7 +100,7 @@ export function MatrixScreen() {
       const b = needsB(op) ? readMatrix(bCells, "B") : matrixOf([[0]]);
       if (!a || !b) return;
       try {
-        const res = await invoke<OpResult>("matrix_operation", operationArgs(op, a, b, Number(scalar)));
+        const res = await invoke("matrix_operation", operationArgs(op, a, b, Number(scalar)));
         setShown({ kind: "op", res });
         addToast("success", "Matris İşlemi Tamamlandı", res.message);
       } catch (error) {
@@ -148,7 +126,7 @@ export function MatrixScreen() {
       const a = readMatrix(aCells, "A");
       if (!a) return;
       try {
-        const res = await invoke<{ solution: number[]; residual_norm: number }>("matrix_solve_linear", { req: { a, b: parseNumberList(bVector) } });
+        const res = await invoke("matrix_solve_linear", { req: { a, b: parseNumberList(bVector) } });
         setShown({ kind: "solve", res });
         addToast("success", "Sistem Çözüldü", "Ax = b çözümü bulundu.");
       } catch (error) {
