@@ -104,6 +104,27 @@ void BM_EigenSymmetric30(benchmark::State& state) {
 }
 BENCHMARK(BM_EigenSymmetric30)->Unit(benchmark::kMillisecond);
 
+// The 200×200 targets: eigen (symmetric and general) and the SVD, each at most 0.2 s of CPU.
+void BM_Eigen200(benchmark::State& state) {
+  const Matrix2D a = random_matrix(200, 11, state.range(0) == 1);
+  for (auto _ : state) {
+    auto out = norva::core::eigen(a);
+    if (!out) state.SkipWithError("eigen failed");
+    benchmark::DoNotOptimize(out);
+  }
+}
+BENCHMARK(BM_Eigen200)->Arg(1)->Arg(0)->ArgName("symmetric")->Unit(benchmark::kMillisecond);
+
+void BM_Svd200(benchmark::State& state) {
+  const Matrix2D a = random_matrix(200, 13, false);
+  for (auto _ : state) {
+    auto out = norva::core::svd(a);
+    if (!out) state.SkipWithError("svd failed");
+    benchmark::DoNotOptimize(out);
+  }
+}
+BENCHMARK(BM_Svd200)->Unit(benchmark::kMillisecond);
+
 void BM_NewtonSystem6(benchmark::State& state) {
   // x_i^2 + x_{i+1} = 3 around a cycle of six unknowns.
   norva::core::SystemSolverRequest request;

@@ -7,6 +7,8 @@
 #include "core/calculus/partial_derivative.h"
 #include "core/calculus/single_derivative.h"
 #include "core/calculus/taylor_series.h"
+#include "core/parser/jet_evaluator.h"
+#include "core/parser/parser.h"
 
 namespace {
 
@@ -73,6 +75,39 @@ void BM_TaylorSeries(benchmark::State& state) {
   run_command(state, [&] { return calculate_taylor_series(request); });
 }
 
+// 24 operators and calls: the first half of the long formula and one more product.
+constexpr const char* kTwentyFourOperators =
+    "sin(x)*exp(-x^2/4) + ln(x^2 + 1)*cos(3*x) - sqrt(x^2 + 2)/(1 + x^4) + tan(x/3)*atan(x)";
+
+// The Taylor command at degree 20: every derivative at the centre from one jet of degree 20,
+// the Lagrange bound from 26 jets of degree 21, plus the symbolic texts of orders 1 to 4,
+// which are most of the cost on long formulas.
+void run_taylor_degree_20(benchmark::State& state, const char* formula) {
+  TaylorRequest request;
+  request.expression = formula;
+  request.variable = std::string("x");
+  request.center = 0.7;
+  request.degree = kMaxTaylorDegree;
+  run_command(state, [&] { return calculate_taylor_series(request); });
+}
+
+void BM_TaylorSeriesTwentyFourOperators(benchmark::State& state) {
+  run_taylor_degree_20(state, kTwentyFourOperators);
+}
+
+void BM_TaylorSeriesLongFormula(benchmark::State& state) {
+  run_taylor_degree_20(state, kLongFormula);
+}
+
+// One jet of degree 20 of the long formula: the derivatives alone.
+void BM_TaylorJetLongFormula(benchmark::State& state) {
+  const Result<ParsedExpression> parsed = parse_expression(kLongFormula);
+  for (auto _ : state) {
+    Result<Jet> jet = taylor_jet(*parsed, "x", 0.7, kMaxTaylorDegree);
+    benchmark::DoNotOptimize(jet);
+  }
+}
+
 void BM_MultivariableTaylor(benchmark::State& state) {
   MultivariableTaylorRequest request;
   request.expression = "exp(x)*sin(y) + ln(1 + x^2 + y^2)*cos(x*y) + sqrt(x^2 + y^2 + 1)";
@@ -88,6 +123,9 @@ BENCHMARK(BM_SingleDerivative)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartialDerivative)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Hessian)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TaylorSeries)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TaylorSeriesTwentyFourOperators)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TaylorSeriesLongFormula)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TaylorJetLongFormula)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MultivariableTaylor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The expression engine on arbitrary text: parse; evaluate the tree and the compiled
-// program, which must agree exactly; then the calculator in its three angle modes.
+// The expression engine on arbitrary text: parse; evaluate the tree, the compiled program
+// and the jets (whose value is the evaluator's), which must agree exactly; then the
+// calculator in its three angle modes.
 // Any crash, sanitizer report or disagreement is a finding.
 #include <cmath>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "core/calculator/calculator.h"
 #include "core/parser/compiled_expression.h"
 #include "core/parser/evaluator.h"
+#include "core/parser/jet_evaluator.h"
 #include "core/parser/parser.h"
 
 namespace {
@@ -32,6 +34,14 @@ void compare_evaluators(const Expr& root) {
   if (walked.ok() != compiled.ok()) std::abort();
   if (walked.ok() && !same_value(*walked, *compiled)) std::abort();
   if (!walked.ok() && !(walked.error().display() == compiled.error().display())) std::abort();
+
+  const JetBinding bindings[] = {{"x", Jet::variable(kValues[0], 6)},
+                                 {"y", Jet::constant(kValues[1], 6)}};
+  const Result<Jet> jet = evaluate_jet(root, bindings, 6);
+  if (walked.ok() != jet.ok()) std::abort();
+  if (walked.ok() && !same_value(*walked, jet->c[0])) std::abort();
+  if (!walked.ok() && !(walked.error().display() == jet.error().display())) std::abort();
+  if (jet.ok() && jet->degree > 6) std::abort();
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config clang-format
   nlohmann-json3-dev libfmt-dev libicu-dev libasio-dev
-  libcpp-httplib-dev libssl-dev zlib1g-dev libsodium-dev
+  libcpp-httplib-dev libssl-dev zlib1g-dev libsodium-dev libeigen3-dev
   libgtest-dev libbenchmark-dev libmuparser-dev
   chromium fonts-noto-color-emoji
   libwebkit2gtk-4.1-dev xvfb xauth xdg-utils

@@ -23,7 +23,9 @@ NORVA_JSON_RECORD(core::DerivativeOrderRow,
                   field("order", &R::order),
                   field("value", &R::value),
                   field("symbolic", &R::symbolic),
-                  field("formula_hint", &R::formula_hint));
+                  field("formula_hint", &R::formula_hint),
+                  field("exact", &R::exact),
+                  field("error", &R::error));
 
 NORVA_JSON_RECORD(core::SingleDerivativeResponse,
                   field("order", &R::order),
@@ -37,7 +39,9 @@ NORVA_JSON_RECORD(core::SingleDerivativeResponse,
                   field("normal_intercept", &R::normal_intercept),
                   field("normal_equation", &R::normal_equation),
                   field("orders_table", &R::orders_table),
-                  field("summary", &R::summary));
+                  field("summary", &R::summary),
+                  field("exact_value", &R::exact_value),
+                  field("error", &R::error));
 
 NORVA_JSON_RECORD(core::PartialDerivativeRequest,
                   field("expression", &R::expression),

@@ -60,7 +60,8 @@ NORVA_JSON_RECORD(core::CholeskyDecomposition,
 
 NORVA_JSON_RECORD(core::EigenDecomposition,
                   field("eigenvalues", &R::eigenvalues),
-                  field("eigenvectors", &R::eigenvectors));
+                  field("eigenvectors", &R::eigenvectors),
+                  field("eigenvalues_imag", &R::eigenvalues_imag));
 
 NORVA_JSON_RECORD(core::SvdDecomposition,
                   field("u", &R::u),

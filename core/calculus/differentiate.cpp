@@ -105,7 +105,6 @@ class Differentiator {
     const Expr& l = *node.left;
     const Expr& r = *node.right;
     Expr dl = (*this)(l);
-    if (node.op == BinaryOperator::Mod) return dl;  // the divisor is ignored
     Expr dr = (*this)(r);
     switch (node.op) {
       case BinaryOperator::Add:
@@ -120,40 +119,44 @@ class Differentiator {
             binary(BinaryOperator::Sub, mul(std::move(dl), copy(r)), mul(copy(l), std::move(dr))),
             binary(BinaryOperator::Pow, copy(r), number(2)));
       case BinaryOperator::Pow:
-        return power_rule(l, r, std::move(dl), std::move(dr));
+        return two_argument_rule(power_derivative, l, r, std::move(dl), std::move(dr));
       case BinaryOperator::Mod:
-        break;
+        return two_argument_rule(remainder_derivative, l, r, std::move(dl), std::move(dr));
     }
     return number(0);
   }
 
-  Expr power_rule(const Expr& l, const Expr& r, Expr dl, Expr dr) const {
-    if (!contains_lower_case(r, v_)) {
-      // (R·(L ^ (R − 1)))·dL
-      Expr lowered =
-          binary(BinaryOperator::Pow, copy(l), binary(BinaryOperator::Sub, copy(r), number(1)));
-      return mul(mul(copy(r), std::move(lowered)), std::move(dl));
-    }
-    Expr power = binary(BinaryOperator::Pow, copy(l), copy(r));
-    if (!contains_lower_case(l, v_)) {
-      // ((L ^ R)·ln(L))·dR
-      return mul(mul(std::move(power), call("ln", {copy(l)})), std::move(dr));
-    }
-    // (L ^ R)·((dR·ln(L)) + ((R·dL) / L))
-    return mul(std::move(power),
-               binary(BinaryOperator::Add, mul(std::move(dr), call("ln", {copy(l)})),
-                      binary(BinaryOperator::Div, mul(copy(r), std::move(dl)), copy(l))));
+  // Rules of two operands copy each a few times; the copies are charged up front.
+  Expr two_argument_rule(Expr (*rule)(const DerivativeArguments&), const Expr& a, const Expr& b,
+                         Expr da, Expr db) const {
+    if (!charge(3 * (node_count(a) + node_count(b)))) return number(0);
+    return rule({a, b, std::move(da), std::move(db), contains_lower_case(a, v_),
+                 contains_lower_case(b, v_)});
   }
 
   Expr rule(const Expr::Call& node) const {
     if (node.args.empty()) return number(0);
-    const Expr& u = node.args.front();
     const FunctionEntry* function = find_function(FoldedName(node.name).view());
-    Expr outer = number(1);
-    if (function != nullptr && function->derivative != nullptr && charge(node_count(u))) {
-      outer = function->derivative(u);
+    if (function != nullptr && function->derivative2 != nullptr && node.args.size() == 2) {
+      const Expr& a = node.args[0];
+      const Expr& b = node.args[1];
+      Expr da = (*this)(a);
+      return two_argument_rule(function->derivative2, a, b, std::move(da), (*this)(b));
     }
-    return mul(std::move(outer), (*this)(u));
+    // Otherwise only the first argument is differentiated, by the chain rule.
+    const Expr& u = node.args.front();
+    if (function != nullptr && function->derivative != nullptr) {
+      Expr outer = charge(node_count(u)) ? function->derivative(u) : number(0);
+      return mul(std::move(outer), (*this)(u));
+    }
+    // No rule: the derivative stays written out, as d/dx[ncr(x, 2)].
+    bool varies = false;
+    for (const Expr& arg : node.args) varies = varies || contains_lower_case(arg, v_);
+    if (!varies) return number(0);
+    std::size_t size = 1;
+    for (const Expr& arg : node.args) size += node_count(arg);
+    if (!charge(size)) return number(0);
+    return call(unevaluated_derivative_name(v_), {call(node.name, node.args)});
   }
 
   std::string v_;

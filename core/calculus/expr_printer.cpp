@@ -95,12 +95,13 @@ struct Printer {
   }
   std::string operator()(const Expr::Binary& b) const { return binary_text(b); }
   std::string operator()(const Expr::Call& c) const {
-    std::string text = c.name + "(";
+    const bool unevaluated = is_unevaluated_derivative(c.name);
+    std::string text = c.name + (unevaluated ? "[" : "(");
     for (std::size_t i = 0; i < c.args.size(); ++i) {
       if (i > 0) text += ", ";
       text += expr_to_text(c.args[i]);
     }
-    return text + ")";
+    return text + (unevaluated ? "]" : ")");
   }
 };
 

@@ -4,8 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "core/calculus/exact_derivatives.h"
 #include "core/calculus/variable_name.h"
 #include "core/parser/compiled_expression.h"
+#include "core/parser/jet_evaluator.h"
 #include "core/parser/parser.h"
 #include "core/support/fraction.h"
 #include "core/support/number_format.h"
@@ -52,79 +54,65 @@ struct Derivatives {
   double fxxx = 0, fyyy = 0, fxxy = 0, fxyy = 0;
 };
 
-// Evaluates f at the listed points in order; the first failure ends the evaluation.
-template <std::size_t N>
-Result<std::array<double, N>> sample(const TwoVariableFunction& f,
-                                     const std::array<std::array<double, 2>, N>& points) {
-  std::array<double, N> values{};
-  for (std::size_t i = 0; i < N; ++i) {
-    Result<double> value = f(points[i][0], points[i][1]);
-    if (!value) return std::move(value).error();
-    values[i] = *value;
+// The partial derivatives at the centre from jets of f along four lines through it: the
+// axes give the pure derivatives, the diagonals (1, 1) and (1, -1) the mixed ones.
+class CentreJets {
+ public:
+  CentreJets(const Expr& root, const std::string& var_x, const std::string& var_y, double x0,
+             double y0, unsigned degree)
+      : root_(root), var_x_(var_x), var_y_(var_y), x0_(x0), y0_(y0), degree_(degree) {}
+
+  // The derivatives of f(x0 + t dx, y0 + t dy) in t up to the degree, all finite.
+  Result<std::array<double, 4>> along(double dx, double dy) const {
+    // var_y is bound last, so it wins when both name one variable.
+    const JetBinding bindings[] = {{var_x_, Jet::variable(x0_, degree_, dx)},
+                                   {var_y_, Jet::variable(y0_, degree_, dy)}};
+    Result<Jet> jet = evaluate_jet(root_, bindings, degree_);
+    if (!jet) return std::move(jet).error();
+    const int known = highest_finite_order(*jet);
+    if (known < static_cast<int>(degree_)) {
+      return missing_derivative_error(
+          static_cast<unsigned>(known + 1),
+          fmt::format("({}, {}) = ({}, {})", var_x_, var_y_, format_plain(x0_), format_plain(y0_)));
+    }
+    std::array<double, 4> d{};
+    for (unsigned k = 0; k <= degree_; ++k) d[k] = jet->derivative(k);
+    return d;
   }
-  return values;
-}
 
-Result<Derivatives> differences(const TwoVariableFunction& f, double x0, double y0,
-                                bool third_order) {
+ private:
+  const Expr& root_;
+  const std::string& var_x_;
+  const std::string& var_y_;
+  double x0_;
+  double y0_;
+  unsigned degree_;
+};
+
+Result<Derivatives> partial_derivatives(const CentreJets& jets, bool third_order) {
+  Result<std::array<double, 4>> x = jets.along(1, 0);
+  if (!x) return std::move(x).error();
+  Result<std::array<double, 4>> y = jets.along(0, 1);
+  if (!y) return std::move(y).error();
+  Result<std::array<double, 4>> plus = jets.along(1, 1);
+  if (!plus) return std::move(plus).error();
+  Result<std::array<double, 4>> minus = jets.along(1, -1);
+  if (!minus) return std::move(minus).error();
+
   Derivatives d;
-  Result<double> f0 = f(x0, y0);
-  if (!f0) return std::move(f0).error();
-  d.f0 = *f0;
-
-  double h = 1e-4;
-  auto first = sample<4>(f, {{{x0 + h, y0}, {x0 - h, y0}, {x0, y0 + h}, {x0, y0 - h}}});
-  if (!first) return std::move(first).error();
-  d.fx = ((*first)[0] - (*first)[1]) / 2e-4;
-  d.fy = ((*first)[2] - (*first)[3]) / 2e-4;
-
-  // The axis points are evaluated again, as the second differences are their own pass.
-  auto second = sample<8>(f, {{{x0 + h, y0},
-                               {x0 - h, y0},
-                               {x0, y0 + h},
-                               {x0, y0 - h},
-                               {x0 + h, y0 + h},
-                               {x0 + h, y0 - h},
-                               {x0 - h, y0 + h},
-                               {x0 - h, y0 - h}}});
-  if (!second) return std::move(second).error();
-  const auto& s = *second;
-  d.fxx = (s[0] - 2 * d.f0 + s[1]) / 1e-8;
-  d.fyy = (s[2] - 2 * d.f0 + s[3]) / 1e-8;
-  d.fxy = (s[4] - s[5] - s[6] + s[7]) / 4e-8;
+  d.f0 = (*x)[0];
+  d.fx = (*x)[1];
+  d.fy = (*y)[1];
+  d.fxx = (*x)[2];
+  d.fyy = (*y)[2];
+  // Along (1, ±1) the second derivative is f_xx ± 2 f_xy + f_yy.
+  d.fxy = ((*plus)[2] - (*minus)[2]) / 4;
   if (!third_order) return d;
-
-  h = 0.002;
-  auto third = sample<20>(f, {{// f_xxx
-                               {x0 + 2 * h, y0},
-                               {x0 + h, y0},
-                               {x0 - h, y0},
-                               {x0 - 2 * h, y0},
-                               // f_yyy
-                               {x0, y0 + 2 * h},
-                               {x0, y0 + h},
-                               {x0, y0 - h},
-                               {x0, y0 - 2 * h},
-                               // f_xxy
-                               {x0 + h, y0 + h},
-                               {x0, y0 + h},
-                               {x0 - h, y0 + h},
-                               {x0 + h, y0 - h},
-                               {x0, y0 - h},
-                               {x0 - h, y0 - h},
-                               // f_xyy
-                               {x0 + h, y0 + h},
-                               {x0 + h, y0},
-                               {x0 + h, y0 - h},
-                               {x0 - h, y0 + h},
-                               {x0 - h, y0},
-                               {x0 - h, y0 - h}}});
-  if (!third) return std::move(third).error();
-  const auto& t = *third;
-  d.fxxx = (t[0] - 2 * t[1] + 2 * t[2] - t[3]) / 1.6e-8;
-  d.fyyy = (t[4] - 2 * t[5] + 2 * t[6] - t[7]) / 1.6e-8;
-  d.fxxy = ((t[8] - 2 * t[9] + t[10]) - (t[11] - 2 * t[12] + t[13])) / 1.6e-8;
-  d.fxyy = ((t[14] - 2 * t[15] + t[16]) - (t[17] - 2 * t[18] + t[19])) / 1.6e-8;
+  // Along (1, ±1) the third is f_xxx ± 3 f_xxy + 3 f_xyy ± f_yyy.
+  d.fxxx = (*x)[3];
+  d.fyyy = (*y)[3];
+  d.fxyy = ((*plus)[3] + (*minus)[3] - 2 * d.fxxx) / 6;
+  d.fxxy = ((*plus)[3] - (*minus)[3] - 2 * d.fyyy) / 6;
   return d;
 }
 
@@ -156,7 +144,8 @@ Result<MultivariableTaylorResponse> calculate_multivariable_taylor(
   const unsigned degree = request.degree;
 
   const TwoVariableFunction f(parsed->root, var_x, var_y);
-  Result<Derivatives> derivatives = differences(f, x0, y0, degree >= 3);
+  const CentreJets jets(parsed->root, var_x, var_y, x0, y0, degree >= 3 ? 3 : 2);
+  Result<Derivatives> derivatives = partial_derivatives(jets, degree >= 3);
   if (!derivatives) return std::move(derivatives).error();
   const Derivatives& d = *derivatives;
 

@@ -6,10 +6,12 @@
 
 #include <fmt/format.h>
 
+#include "core/calculus/exact_derivatives.h"
 #include "core/calculus/line_text.h"
 #include "core/calculus/symbolic.h"
 #include "core/calculus/variable_name.h"
 #include "core/parser/evaluator.h"
+#include "core/parser/jet_evaluator.h"
 #include "core/parser/parser.h"
 #include "core/support/number_format.h"
 
@@ -135,7 +137,15 @@ Result<SingleDerivativeResponse> calculate_single_derivative(
     Result<Estimate> estimate = n == 1 ? first_order(sampler, steps[0], *y0, method, accuracy)
                                        : higher_order(sampler, n, steps[n - 1], *y0, accuracy);
     if (!estimate) return std::move(estimate).error();
-    response.orders_table.push_back({n, estimate->value, "", estimate->hint});
+    response.orders_table.push_back({n, estimate->value, "", estimate->hint, {}, {}});
+  }
+  // The exact derivatives show what each estimate's error is; f(x0) succeeded, so the jet
+  // evaluates too, and knows the orders where f is smooth enough.
+  if (const Result<Jet> jet = taylor_jet(*parsed, variable, x0, 4)) {
+    for (DerivativeOrderRow& row : response.orders_table) {
+      row.exact = finite_derivative(*jet, row.order);
+      if (row.exact && std::isfinite(row.value)) row.error = row.value - *row.exact;
+    }
   }
   // The symbolic texts cannot fail, so they are built once every sample has succeeded.
   std::vector<std::string> symbolic = derivative_texts(*parsed, variable, 4);
@@ -147,6 +157,8 @@ Result<SingleDerivativeResponse> calculate_single_derivative(
   response.value = chosen.value;
   response.y0 = *y0;
   response.symbolic_derivative = chosen.symbolic;
+  response.exact_value = chosen.exact;
+  response.error = chosen.error;
 
   const double m = response.orders_table[0].value;
   response.tangent_slope = m;

@@ -1,5 +1,6 @@
 // The derivative of a one-variable formula at a point by finite differences, for orders 1
-// to 4 at once, with the symbolic text of each order and the tangent and normal lines.
+// to 4 at once, with the exact value beside each estimate, the symbolic text of each order
+// and the tangent and normal lines.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,10 @@ struct DerivativeOrderRow {
   double value = 0.0;
   std::string symbolic;
   std::string formula_hint;
+  // The derivative by automatic differentiation and the estimate's actual error
+  // (value - exact); none where the derivative is undefined.
+  std::optional<double> exact;
+  std::optional<double> error;
 };
 
 struct SingleDerivativeResponse {
@@ -41,6 +46,8 @@ struct SingleDerivativeResponse {
   std::string normal_equation;
   std::vector<DerivativeOrderRow> orders_table;  // orders 1, 2, 3, 4
   std::string summary;
+  std::optional<double> exact_value;  // row k's exact and error
+  std::optional<double> error;
 };
 
 Result<SingleDerivativeResponse> calculate_single_derivative(

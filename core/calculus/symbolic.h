@@ -18,9 +18,19 @@ namespace norva::core {
 bool contains_variable(const Expr& expr, std::string_view variable);
 
 // The derivative with respect to `variable` (matched ignoring case), unsimplified.
-// Functions without a rule in the function table contribute the factor 1; only the first
-// argument of a call is differentiated.
+// Calls of one argument follow the chain rule, calls of two the rule of their function;
+// a call without a rule that contains the variable stays an unevaluated derivative,
+// printed d/dx[ncr(x, 2)].
 Expr differentiate(const Expr& expr, std::string_view variable);
+
+// The name of the call node standing for an unevaluated derivative ("d/dx"); formulas
+// cannot contain it, as "/" is no name character.
+inline std::string unevaluated_derivative_name(std::string_view lower_variable) {
+  return "d/d" + std::string(lower_variable);
+}
+inline bool is_unevaluated_derivative(std::string_view call_name) {
+  return call_name.starts_with("d/d");
+}
 
 // One bottom-up pass: folds numbers and drops 0 and 1 where they are neutral, looking no
 // deeper than a node's two operands.

@@ -7,11 +7,12 @@
 
 #include <fmt/format.h>
 
-#include "core/calculus/numeric_derivative.h"
+#include "core/calculus/exact_derivatives.h"
 #include "core/calculus/symbolic.h"
 #include "core/calculus/variable_name.h"
 #include "core/parser/compiled_expression.h"
 #include "core/parser/evaluator.h"
+#include "core/parser/jet_evaluator.h"
 #include "core/parser/parser.h"
 #include "core/support/fraction.h"
 #include "core/support/number_format.h"
@@ -133,17 +134,19 @@ Result<TaylorResponse> calculate_taylor_series(const TaylorRequest& request) {
   const std::string var = variable_or_default(request.variable, "x");
   const double a = request.center;
 
+  // Every derivative at the centre from one jet, exact to rounding.
+  Result<Jet> jet = exact_jet(*parsed, var, a, n);
+  if (!jet) return std::move(jet).error();
+
   TaylorResponse response;
   PolynomialTexts texts;
   double factorial = 1.0;
   for (unsigned k = 0; k <= n; ++k) {
-    Result<double> raw = numeric_derivative(*parsed, var, a, k);
-    if (!raw) return std::move(raw).error();
     if (k > 0) factorial *= k;
 
     TaylorTerm term;
     term.order = k;
-    term.derivative_value = snap(*raw);
+    term.derivative_value = snap(jet->derivative(k));
     term.factorial = factorial;
     term.coefficient = term.derivative_value / factorial;
     const double c = term.coefficient;
@@ -214,8 +217,11 @@ Result<TaylorResponse> calculate_taylor_series(const TaylorRequest& request) {
     double largest = 0.0;
     for (int i = 0; i <= kLagrangeIntervals; ++i) {
       const double xi = left + (right - left) * i / kLagrangeIntervals;
-      Result<double> d = numeric_derivative(*parsed, var, xi, n + 1);
-      if (d && std::isfinite(*d)) largest = std::max(largest, std::fabs(*d));
+      // Points where the derivative is undefined are left out, as before.
+      if (const Result<Jet> at = taylor_jet(*parsed, var, xi, n + 1)) {
+        if (const auto d = finite_derivative(*at, n + 1))
+          largest = std::max(largest, std::fabs(*d));
+      }
     }
     test.lagrange_bound = std::pow(std::fabs(t - a), n + 1) * largest / (factorial * (n + 1));
     response.test_evaluation = std::move(test);

@@ -12,10 +12,11 @@ namespace norva::core {
 
 namespace {
 
-constexpr double kOrigin = 1e-12;
-
-const char* quadrant_of(double x, double y, double r) {
-  if (r < kOrigin) return "Orijin (0, 0)";
+// Only the exact origin is the origin: a vector of length 1e-200 still points somewhere.
+// Without a finite angle there is no position to name.
+const char* quadrant_of(double x, double y, double theta_rad) {
+  if (!std::isfinite(theta_rad) || std::isnan(x) || std::isnan(y)) return "Tanımsız";
+  if (x == 0 && y == 0) return "Orijin (0, 0)";
   if (x > 0 && y > 0) return "I. Bölge (+X, +Y)";
   if (x > 0 && y < 0) return "IV. Bölge (+X, -Y)";
   if (x < 0 && y > 0) return "II. Bölge (-X, +Y)";
@@ -39,15 +40,21 @@ PolarVectorResponse convert_polar_vector(const PolarVectorRequest& request) {
     v.x = request.val1;
     v.y = request.val2;
     v.theta_rad = std::atan2(v.y, v.x);
-    v.r = std::sqrt(v.x * v.x + v.y * v.y);
+    v.r = std::hypot(v.x, v.y);
     v.theta_deg = v.theta_rad * 180 / std::numbers::pi;
   }
   if (v.theta_deg < 0) v.theta_deg += 360;
-  if (v.r > kOrigin) {
-    v.unit_x = v.x / v.r;
-    v.unit_y = v.y / v.r;
+  // Scaled by the larger component first, so that neither overflow nor underflow of the
+  // length spoils the direction.
+  const double larger = std::fmax(std::fabs(v.x), std::fabs(v.y));
+  if (larger > 0 && std::isfinite(larger)) {
+    const double sx = v.x / larger;
+    const double sy = v.y / larger;
+    const double length = std::hypot(sx, sy);
+    v.unit_x = sx / length;
+    v.unit_y = sy / length;
   }
-  v.quadrant = quadrant_of(v.x, v.y, v.r);
+  v.quadrant = quadrant_of(v.x, v.y, v.theta_rad);
   v.complex_rect = fmt::format("{} {} {}i", format_fixed(v.x, 4), v.y >= 0 ? "+" : "-",
                                format_fixed(std::fabs(v.y), 4));
   v.complex_polar =

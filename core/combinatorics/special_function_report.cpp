@@ -59,11 +59,11 @@ Result<Selected> evaluate_selected(const SpecialFunctionRequest& request, std::s
     if (std::fabs(*gxy) < 1e-15) {
       return make_error(ErrorKind::DivisionByZero, "Beta paydası sıfır oldu");
     }
-    return Selected{*gx * *gy / *gxy, "B(x, y) (Beta Fonksiyonu)",
+    return Selected{beta_function(x, y), "B(x, y) (Beta Fonksiyonu)",
                     fmt::format("B({}, {})", xs, format_fixed(y, 4))};
   }
   if (key == "erf") {
-    return Selected{erf_approx(x), "erf(x) (Hata Fonksiyonu)", fmt::format("erf({})", xs)};
+    return Selected{error_function(x), "erf(x) (Hata Fonksiyonu)", fmt::format("erf({})", xs)};
   }
   if (key == "bessel_j0") {
     return Selected{bessel_j0(x), "J_0(x) (0. Derece Bessel)", fmt::format("J_0({})", xs)};
@@ -103,8 +103,8 @@ std::vector<std::pair<std::string, std::string>> special_function_report(double 
   lines.emplace_back("tanh(x)", value_text(std::tanh(x)));
   lines.emplace_back("asinh(x)", value_text(std::asinh(x)));
   lines.emplace_back("acosh(x)", x >= 1 ? value_text(std::acosh(x)) : "Tanımsız (x < 1)");
-  lines.emplace_back("atanh(x)", std::fabs(x) < 1 ? value_text(0.5 * std::log(1 + 2 * x / (1 - x)))
-                                                  : "Tanımsız (|x| >= 1)");
+  lines.emplace_back("atanh(x)",
+                     std::fabs(x) < 1 ? value_text(std::atanh(x)) : "Tanımsız (|x| >= 1)");
   lines.emplace_back("arcsin(x)",
                      std::fabs(x) <= 1 ? angle_text(std::asin(x)) : "Tanımsız (|x| > 1)");
   lines.emplace_back("arccos(x)",
@@ -118,7 +118,7 @@ std::vector<std::pair<std::string, std::string>> special_function_report(double 
                          ? value_text(std::log(x) / std::log(base))
                          : "Tanımsız");
   if (Result<double> g = gamma_function(x)) lines.emplace_back("Γ(x) Gamma", value_text(*g));
-  lines.emplace_back("erf(x) Hata", value_text(erf_approx(x)));
+  lines.emplace_back("erf(x) Hata", value_text(error_function(x)));
   lines.emplace_back("J₀(x) Bessel", value_text(bessel_j0(x)));
   lines.emplace_back("J₁(x) Bessel", value_text(bessel_j1(x)));
   return lines;

@@ -1,7 +1,5 @@
-// Special functions by their classical approximations: Gamma (Lanczos, g = 7, with the
-// reflection formula below 1/2), erf (Abramowitz-Stegun 7.1.26, |error| < 1.5e-7), the
-// Bessel functions J0 and J1 (Abramowitz-Stegun 9.4.1/9.4.3 and 9.4.4/9.4.6, |error| below
-// about 1e-7) and Legendre polynomials by their three-term recurrence.
+// Special functions to full double precision through the standard library's mathematical
+// special functions, with the domain rules the special-function command reports.
 #pragma once
 
 #include <cstdint>
@@ -10,11 +8,15 @@
 
 namespace norva::core {
 
-// Fails with Domain at zero and the negative integers.
+// Fails with Domain at zero and the negative integers; +∞ beyond the double range.
 Result<double> gamma_function(double z);
-double erf_approx(double x);
+// B(x, y) for arguments where Γ(x), Γ(y) and Γ(x + y) exist, finite also where Γ overflows.
+double beta_function(double x, double y);
+double error_function(double x);
+// J₀ is even and J₁ odd; the library defines them for x ≥ 0 only.
 double bessel_j0(double x);
 double bessel_j1(double x);
+// For |x| ≤ 1.
 double legendre_p(std::uint32_t n, double x);
 
 }  // namespace norva::core

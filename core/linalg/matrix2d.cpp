@@ -158,36 +158,6 @@ Result<double> trace(const Matrix2D& a) {
   return sum;
 }
 
-Result<std::size_t> rank(const Matrix2D& a) {
-  if (Status s = validate(a); !s) return std::move(s).error();
-  Matrix2D m = a;
-  std::size_t p = 0;
-  std::size_t q = 0;
-  while (p < m.rows) {
-    std::size_t pivot = p;
-    for (; q < m.cols; ++q) {
-      pivot = p;
-      double largest = std::abs(m.data[p][q]);
-      for (std::size_t r = p + 1; r < m.rows; ++r) {
-        if (std::abs(m.data[r][q]) > largest) {
-          largest = std::abs(m.data[r][q]);
-          pivot = r;
-        }
-      }
-      if (!(largest < 1e-11)) break;
-    }
-    if (q >= m.cols) break;
-    std::swap(m.data[p], m.data[pivot]);
-    for (std::size_t k = p + 1; k < m.rows; ++k) {
-      const double f = m.data[k][q] / m.data[p][q];
-      for (std::size_t t = q; t < m.cols; ++t) m.data[k][t] -= f * m.data[p][t];
-    }
-    ++p;
-    ++q;
-  }
-  return p;
-}
-
 Result<double> norm_1(const Matrix2D& a) {
   if (Status s = validate(a); !s) return std::move(s).error();
   double best = 0.0;

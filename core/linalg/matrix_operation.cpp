@@ -131,18 +131,15 @@ Result<MatrixProperties> matrix_properties(const Matrix2D& a) {
     p.trace = *trace(a);
     p.determinant = *determinant(a);
   }
-  p.rank = *rank(a);
+  // One SVD serves the rank, the 2-norm and the condition number.
+  Result<SpectralMeasures> spectral = spectral_measures(a);
+  if (!spectral) return std::move(spectral).error();
+  p.rank = spectral->rank;
   p.norm_1 = *norm_1(a);
   p.norm_inf = *norm_inf(a);
   p.norm_frobenius = *norm_frobenius(a);
-  // One SVD serves both the 2-norm and the condition number.
-  if (Result<SvdDecomposition> f = svd(a)) {
-    p.norm_2 = largest_singular_value(f->singular_values);
-    const double condition = condition_from_singular_values(f->singular_values);
-    if (std::isfinite(condition)) p.condition_number = condition;
-  } else {
-    p.norm_2 = p.norm_frobenius;
-  }
+  p.norm_2 = spectral->norm_2;
+  if (std::isfinite(spectral->condition)) p.condition_number = spectral->condition;
   Result<Matrix2D> reduced = rref(a);
   if (!reduced) return std::move(reduced).error();
   p.rref = std::move(*reduced);

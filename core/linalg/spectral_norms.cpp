@@ -1,5 +1,5 @@
-// The matrix measures that rest on a factorisation: the determinant on LU, the 2-norm and the
-// condition number on the singular values.
+// The matrix measures that rest on a factorisation: the determinant on LU; the rank, the
+// 2-norm and the condition number on the singular values.
 #include <cmath>
 #include <limits>
 
@@ -19,33 +19,36 @@ Result<double> determinant(const Matrix2D& a) {
   return f->det;
 }
 
-double largest_singular_value(const std::vector<double>& singular_values) {
-  double largest = 0.0;
-  for (double s : singular_values) {
-    if (s > largest) largest = s;
+Result<SpectralMeasures> spectral_measures(const Matrix2D& a) {
+  Result<std::vector<double>> s = singular_values(a);
+  if (!s) return std::move(s).error();
+  SpectralMeasures out;
+  out.norm_2 = s->front();
+  const double tolerance = rank_tolerance(a.rows, a.cols, out.norm_2);
+  for (double sigma : *s) {
+    if (sigma > tolerance) ++out.rank;
   }
-  return largest;
+  out.condition =
+      out.rank < s->size() ? std::numeric_limits<double>::infinity() : out.norm_2 / s->back();
+  return out;
 }
 
-double condition_from_singular_values(const std::vector<double>& singular_values) {
-  double smallest = std::numeric_limits<double>::infinity();
-  for (double s : singular_values) {
-    if (s < smallest) smallest = s;
-  }
-  if (smallest <= 1e-14) return std::numeric_limits<double>::infinity();
-  return largest_singular_value(singular_values) / smallest;
+Result<std::size_t> rank(const Matrix2D& a) {
+  Result<SpectralMeasures> m = spectral_measures(a);
+  if (!m) return std::move(m).error();
+  return m->rank;
 }
 
 Result<double> norm_2(const Matrix2D& a) {
-  Result<SvdDecomposition> f = svd(a);
-  if (!f) return std::move(f).error();
-  return largest_singular_value(f->singular_values);
+  Result<SpectralMeasures> m = spectral_measures(a);
+  if (!m) return std::move(m).error();
+  return m->norm_2;
 }
 
 Result<double> condition_number(const Matrix2D& a) {
-  Result<SvdDecomposition> f = svd(a);
-  if (!f) return std::move(f).error();
-  return condition_from_singular_values(f->singular_values);
+  Result<SpectralMeasures> m = spectral_measures(a);
+  if (!m) return std::move(m).error();
+  return m->condition;
 }
 
 }  // namespace norva::core

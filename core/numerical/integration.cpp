@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -18,49 +19,65 @@ namespace {
 struct RuleValue {
   double value = 0.0;
   std::uint64_t intervals = 0;
+  std::optional<double> non_finite_at;  // the first sample where the integrand is not finite
+};
+
+// A weighted sum of samples that remembers the first non-finite one.
+struct Samples {
+  double sum = 0.0;
+  std::optional<double> non_finite_at;
+
+  void add(double weight, double x, double fx) {
+    if (!non_finite_at && !std::isfinite(fx)) non_finite_at = x;
+    sum += weight * fx;
+  }
 };
 
 // Evaluation points are a + i·h, so the rounding of each node does not accumulate.
 template <class Weight>
-Result<double> weighted_sum(const UnivariateFunction& f, double a, double b, std::uint64_t n,
-                            double ends_factor, Weight weight) {
+Result<Samples> weighted_sum(const UnivariateFunction& f, double a, double b, std::uint64_t n,
+                             double ends_factor, Weight weight) {
   const double h = (b - a) / static_cast<double>(n);
   Result<double> fa = f(a);
   if (!fa) return std::move(fa).error();
   Result<double> fb = f(b);
   if (!fb) return std::move(fb).error();
-  double sum = (*fa + *fb) * ends_factor;
+  Samples s;
+  s.add(1.0, a, *fa);
+  s.add(1.0, b, *fb);
+  s.sum *= ends_factor;
   for (std::uint64_t i = 1; i < n; ++i) {
-    Result<double> fi = f(a + static_cast<double>(i) * h);
+    const double x = a + static_cast<double>(i) * h;
+    Result<double> fi = f(x);
     if (!fi) return std::move(fi).error();
-    sum += weight(i) * *fi;
+    s.add(weight(i), x, *fi);
   }
-  return sum;
+  return s;
 }
 
 Result<RuleValue> trapezoid(const UnivariateFunction& f, double a, double b, std::uint64_t n) {
   const double h = (b - a) / static_cast<double>(n);
-  Result<double> sum = weighted_sum(f, a, b, n, 0.5, [](std::uint64_t) { return 1.0; });
-  if (!sum) return std::move(sum).error();
-  return RuleValue{h * *sum, n};
+  Result<Samples> s = weighted_sum(f, a, b, n, 0.5, [](std::uint64_t) { return 1.0; });
+  if (!s) return std::move(s).error();
+  return RuleValue{h * s->sum, n, s->non_finite_at};
 }
 
 Result<RuleValue> simpson13(const UnivariateFunction& f, double a, double b, std::uint64_t n) {
   const std::uint64_t m = n % 2 == 0 ? n : n + 1;
   const double h = (b - a) / static_cast<double>(m);
-  Result<double> sum =
+  Result<Samples> s =
       weighted_sum(f, a, b, m, 1.0, [](std::uint64_t i) { return i % 2 == 1 ? 4.0 : 2.0; });
-  if (!sum) return std::move(sum).error();
-  return RuleValue{h / 3 * *sum, m};
+  if (!s) return std::move(s).error();
+  return RuleValue{h / 3 * s->sum, m, s->non_finite_at};
 }
 
 Result<RuleValue> simpson38(const UnivariateFunction& f, double a, double b, std::uint64_t n) {
   const std::uint64_t k = n % 3 == 0 ? n : n + (3 - n % 3);
   const double h = (b - a) / static_cast<double>(k);
-  Result<double> sum =
+  Result<Samples> s =
       weighted_sum(f, a, b, k, 1.0, [](std::uint64_t i) { return i % 3 == 0 ? 2.0 : 3.0; });
-  if (!sum) return std::move(sum).error();
-  return RuleValue{h * 3 * 0.125 * *sum, k};
+  if (!s) return std::move(s).error();
+  return RuleValue{h * 3 * 0.125 * s->sum, k, s->non_finite_at};
 }
 
 constexpr std::array<std::pair<double, double>, 5> kGaussNodes = {{
@@ -76,17 +93,20 @@ Result<RuleValue> gauss(const UnivariateFunction& f, double a, double b, std::ui
   const double d = (b - a) / static_cast<double>(panels);
   const double e = d / 2;
   double total = 0.0;
+  std::optional<double> non_finite_at;
   for (std::uint64_t i = 0; i < panels; ++i) {
     const double centre = a + static_cast<double>(i) * d + e;
-    double panel = 0.0;
+    Samples panel;
     for (const auto& [t, w] : kGaussNodes) {
-      Result<double> v = f(centre + t * e);
+      const double x = centre + t * e;
+      Result<double> v = f(x);
       if (!v) return std::move(v).error();
-      panel += w * *v;
+      panel.add(w, x, *v);
     }
-    total += e * panel;
+    if (!non_finite_at) non_finite_at = panel.non_finite_at;
+    total += e * panel.sum;
   }
-  return RuleValue{total, 5 * panels};
+  return RuleValue{total, 5 * panels, non_finite_at};
 }
 
 struct RequestedRule {
@@ -121,6 +141,25 @@ std::string summary_for(std::size_t index, const RuleValue& r, double a, double 
   }
 }
 
+// A rule whose value is not finite has no answer to give; the text names where the integrand
+// is not finite (an end point, or a sample inside), or the overflow of the sum.
+EngineError non_finite_result(std::string_view rule, const RuleValue& r, double a, double b,
+                              std::string_view variable) {
+  std::string where = "toplam sonlu değil (taşma)";
+  if (r.non_finite_at) {
+    const double x = *r.non_finite_at;
+    const std::string point = fmt::format("{} = {}", variable, format_plain(x));
+    if (x == a) {
+      where = fmt::format("integrand alt sınırda ({}) sonlu değil", point);
+    } else if (x == b) {
+      where = fmt::format("integrand üst sınırda ({}) sonlu değil", point);
+    } else {
+      where = fmt::format("integrand {} noktasında sonlu değil", point);
+    }
+  }
+  return make_error(ErrorKind::Domain, fmt::format("{}: {}; integral hesaplanamadı", rule, where));
+}
+
 }  // namespace
 
 Result<IntegrationResponse> integrate(const IntegrationRequest& request) {
@@ -134,6 +173,9 @@ Result<IntegrationResponse> integrate(const IntegrationRequest& request) {
   if (a == b) {
     return IntegrationResponse{
         0.0, request.method, 0, {}, "İntegral sınırları eşit (a = b); sonuç 0."};
+  }
+  if (!std::isfinite(a) || !std::isfinite(b)) {
+    return make_error(ErrorKind::InvalidParameter, "İntegral sınırları sonlu sayılar olmalıdır");
   }
 
   Result<RuleValue> t = trapezoid(*f, a, b, n);
@@ -164,6 +206,9 @@ Result<IntegrationResponse> integrate(const IntegrationRequest& request) {
         {std::string(kComparisonNames[i]), values[i].value, values[i].intervals, diff});
   }
   const RuleValue& chosen = values[rule->comparison_index];
+  if (!std::isfinite(chosen.value)) {
+    return non_finite_result(rule->display, chosen, a, b, f->variable());
+  }
   out.value = chosen.value;
   out.method = std::string(rule->display);
   out.intervals_used = chosen.intervals;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include <fmt/format.h>
@@ -39,19 +40,61 @@ std::string unconverged_summary(std::string_view name, std::uint64_t limit, doub
   return fmt::format("{} {} adımda tam yakınsamadı. Yaklaşık kök x = {}", name, limit, fixed(x, 8));
 }
 
-RootFinderResponse single_root(double x, double fx, bool converged, std::uint64_t n,
-                               std::uint64_t limit, std::vector<RootStep> steps,
-                               std::string summary) {
-  return RootFinderResponse{
-      x, fx, converged ? n : limit, converged, std::move(steps), {x}, std::move(summary)};
+// A stopping test met by a short step says nothing about f: a step can stall far from any
+// zero, and a bracket can close on a pole. So a run counts as converged only when |f| at its
+// estimate is below the tolerance, or at most what a zero within ten such steps would leave
+// (the slope there times ten steps) and, for a bracket, no larger than at its ends.
+bool is_near_zero(const UnivariateFunction& f, double x, double fx, double step, double tolerance,
+                  double largest_allowed) {
+  if (!std::isfinite(fx)) return false;
+  const double size = std::abs(fx);
+  if (size < tolerance) return true;
+  if (size > largest_allowed) return false;
+  Result<double> slope = numeric_derivative(f.parsed(), f.variable(), x, 1);
+  if (!slope || !std::isfinite(*slope)) return false;
+  const double reach = std::max(step, std::numeric_limits<double>::epsilon() * std::abs(x));
+  return size <= 10 * std::abs(*slope) * reach;
 }
+
+// How an iterative run ended: the stopping test met (after `n` steps) or the limit reached,
+// and whether the estimate is a zero.
+struct Ending {
+  bool stopped = false;
+  bool converged = false;
+  std::uint64_t n = 0;
+};
+
+std::string stalled_summary(std::string_view name, std::uint64_t n, double x, double fx) {
+  return fmt::format(
+      "{} {} adımda durdu, ancak |f(x)| = {} sıfıra yakın değil; x = {} bir kök değil", name, n,
+      format_exponent_fixed(std::abs(fx), 2), fixed(x, 8));
+}
+
+// The summary for a run that did not converge: a stall, or the method's own limit text.
+std::string summary_for(std::string_view name, const Ending& e, double x, double fx,
+                        std::string limit_text) {
+  if (e.converged) return converged_summary(name, e.n, x, fx);
+  if (e.stopped) return stalled_summary(name, e.n, x, fx);
+  return limit_text;
+}
+
+// Only a converged estimate is listed as a root.
+RootFinderResponse single_root(double x, double fx, const Ending& e, std::uint64_t limit,
+                               std::vector<RootStep> steps, std::string summary) {
+  std::vector<double> roots;
+  if (e.converged) roots.push_back(x);
+  return RootFinderResponse{
+      x, fx, e.stopped ? e.n : limit, e.converged, std::move(steps), roots, std::move(summary)};
+}
+
+constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
 Result<RootFinderResponse> newton(const UnivariateFunction& f, double a, const Settings& s) {
   double x = a;
   std::vector<RootStep> steps;
-  std::uint64_t n = 0;
-  bool converged = false;
-  for (n = 1; n <= s.limit; ++n) {
+  Ending end;
+  double last_step = 0.0;
+  for (std::uint64_t n = 1; n <= s.limit; ++n) {
     Result<double> v = f(x);
     if (!v) return std::move(v).error();
     Result<double> d = numeric_derivative(f.parsed(), f.variable(), x, 1);
@@ -66,16 +109,18 @@ Result<RootFinderResponse> newton(const UnivariateFunction& f, double a, const S
     Result<double> f_new = f(x_new);
     steps.push_back({n, x_new, f_new ? *f_new : 0.0, step, relative_pct(step, x_new)});
     x = x_new;
+    last_step = step;
     if (std::abs(*v) < s.tolerance || step < s.tolerance) {
-      converged = true;
+      end = {true, false, n};
       break;
     }
   }
   Result<double> f_root = f(x);
   if (!f_root) return std::move(f_root).error();
-  std::string summary = converged ? converged_summary("Newton-Raphson", n, x, *f_root)
-                                  : unconverged_summary("Newton-Raphson", s.limit, x);
-  return single_root(x, *f_root, converged, n, s.limit, std::move(steps), std::move(summary));
+  end.converged = end.stopped && is_near_zero(f, x, *f_root, last_step, s.tolerance, kUnbounded);
+  std::string summary = summary_for("Newton-Raphson", end, x, *f_root,
+                                    unconverged_summary("Newton-Raphson", s.limit, x));
+  return single_root(x, *f_root, end, s.limit, std::move(steps), std::move(summary));
 }
 
 Result<RootFinderResponse> secant(const UnivariateFunction& f, double a, std::optional<double> b,
@@ -90,10 +135,10 @@ Result<RootFinderResponse> secant(const UnivariateFunction& f, double a, std::op
   double f1 = *r1;
   double x2 = x1;
   double f2 = f1;
+  double err = 0.0;
   std::vector<RootStep> steps;
-  std::uint64_t n = 0;
-  bool converged = false;
-  for (n = 1; n <= s.limit; ++n) {
+  Ending end;
+  for (std::uint64_t n = 1; n <= s.limit; ++n) {
     if (std::abs(f1 - f0) < 1e-14) {
       return make_error(ErrorKind::DivisionByZero,
                         "Kesen (Secant): Payda f(x1) - f(x0) sıfıra çok yakın");
@@ -102,20 +147,21 @@ Result<RootFinderResponse> secant(const UnivariateFunction& f, double a, std::op
     Result<double> r2 = f(x2);
     if (!r2) return std::move(r2).error();
     f2 = *r2;
-    const double err = std::abs(x2 - x1);
+    err = std::abs(x2 - x1);
     steps.push_back({n, x2, f2, err, relative_pct(err, x2)});
     x0 = x1;
     f0 = f1;
     x1 = x2;
     f1 = f2;
     if (std::abs(f2) < s.tolerance || err < s.tolerance) {
-      converged = true;
+      end = {true, false, n};
       break;
     }
   }
-  std::string summary = converged ? converged_summary("Secant", n, x2, f2)
-                                  : unconverged_summary("Secant", s.limit, x2);
-  return single_root(x2, f2, converged, n, s.limit, std::move(steps), std::move(summary));
+  end.converged = end.stopped && is_near_zero(f, x2, f2, err, s.tolerance, kUnbounded);
+  std::string summary =
+      summary_for("Secant", end, x2, f2, unconverged_summary("Secant", s.limit, x2));
+  return single_root(x2, f2, end, s.limit, std::move(steps), std::move(summary));
 }
 
 struct Bracket {
@@ -151,19 +197,19 @@ Result<RootFinderResponse> bisection(const UnivariateFunction& f, double a, std:
   double prev = a;
   double m = lo;
   double fm = f_lo;
+  double half = 0.0;
   std::vector<RootStep> steps;
-  std::uint64_t n = 0;
-  bool converged = false;
-  for (n = 1; n <= s.limit; ++n) {
+  Ending end;
+  for (std::uint64_t n = 1; n <= s.limit; ++n) {
     m = (lo + hi) / 2;
     Result<double> r = f(m);
     if (!r) return std::move(r).error();
     fm = *r;
-    const double half = std::abs(hi - lo) / 2;
+    half = std::abs(hi - lo) / 2;
     const double rel = std::abs(m) > 1e-12 && n > 1 ? std::abs((m - prev) / m) * 100 : 100.0;
     steps.push_back({n, m, fm, half, rel});
     if (std::abs(fm) < s.tolerance || half < s.tolerance) {
-      converged = true;
+      end = {true, false, n};
       break;
     }
     // "<= 0" keeps a root sitting exactly at the left end inside the bracket.
@@ -175,11 +221,13 @@ Result<RootFinderResponse> bisection(const UnivariateFunction& f, double a, std:
     }
     prev = m;
   }
+  const double ends_size = std::max(std::abs(ends->f_lo), std::abs(ends->f_hi));
+  end.converged = end.stopped && is_near_zero(f, m, fm, half, s.tolerance, ends_size);
   std::string summary =
-      converged ? converged_summary("Bisection", n, m, fm)
-                : fmt::format("Maksimum iterasyona ulaşıldı ({} adım). Yaklaşık kök x = {}",
-                              s.limit, fixed(m, 8));
-  return single_root(m, fm, converged, n, s.limit, std::move(steps), std::move(summary));
+      summary_for("Bisection", end, m, fm,
+                  fmt::format("Maksimum iterasyona ulaşıldı ({} adım). Yaklaşık kök x = {}",
+                              s.limit, fixed(m, 8)));
+  return single_root(m, fm, end, s.limit, std::move(steps), std::move(summary));
 }
 
 Result<RootFinderResponse> regula_falsi(const UnivariateFunction& f, double a,
@@ -197,10 +245,10 @@ Result<RootFinderResponse> regula_falsi(const UnivariateFunction& f, double a,
   double c = lo;
   double fc = f_lo;
   double c_prev = 0.0;
+  double err = 0.0;
   std::vector<RootStep> steps;
-  std::uint64_t n = 0;
-  bool converged = false;
-  for (n = 1; n <= s.limit; ++n) {
+  Ending end;
+  for (std::uint64_t n = 1; n <= s.limit; ++n) {
     if (std::abs(f_hi - f_lo) < 1e-15) {
       return make_error(ErrorKind::DivisionByZero, "Regula Falsi: f(b) - f(a) sıfıra çok yakın");
     }
@@ -208,12 +256,12 @@ Result<RootFinderResponse> regula_falsi(const UnivariateFunction& f, double a,
     Result<double> r = f(c);
     if (!r) return std::move(r).error();
     fc = *r;
-    const double err = n == 1 ? std::abs(*b - a) : std::abs(c - c_prev);
+    err = n == 1 ? std::abs(*b - a) : std::abs(c - c_prev);
     const double rel =
         n == 1 ? 100.0 : (std::abs(c) > 1e-12 ? std::abs(c - c_prev) / std::abs(c) * 100 : 100.0);
     steps.push_back({n, c, fc, err, rel});
     if (std::abs(fc) < s.tolerance || err < s.tolerance) {
-      converged = true;
+      end = {true, false, n};
       break;
     }
     if (fc * f_lo < 0) {
@@ -225,9 +273,11 @@ Result<RootFinderResponse> regula_falsi(const UnivariateFunction& f, double a,
     }
     c_prev = c;
   }
-  std::string summary = converged ? converged_summary("Regula Falsi", n, c, fc)
-                                  : unconverged_summary("Regula Falsi", s.limit, c);
-  return single_root(c, fc, converged, n, s.limit, std::move(steps), std::move(summary));
+  const double ends_size = std::max(std::abs(ends->f_lo), std::abs(ends->f_hi));
+  end.converged = end.stopped && is_near_zero(f, c, fc, err, s.tolerance, ends_size);
+  std::string summary =
+      summary_for("Regula Falsi", end, c, fc, unconverged_summary("Regula Falsi", s.limit, c));
+  return single_root(c, fc, end, s.limit, std::move(steps), std::move(summary));
 }
 
 // A value that evaluates and is finite; anything else makes the point unusable for the scan.
@@ -256,6 +306,39 @@ std::optional<double> refine(const UnivariateFunction& f, double lo, double hi, 
   return (lo + hi) / 2;
 }
 
+// Golden-section search for the smallest |f| on [lo, hi]; points that do not evaluate count
+// as infinitely large.
+double minimise_magnitude(const UnivariateFunction& f, double lo, double hi) {
+  const double ratio = (std::sqrt(5.0) - 1) / 2;
+  const auto size = [&](double x) {
+    const std::optional<double> v = valid_value(f, x);
+    return v ? std::abs(*v) : std::numeric_limits<double>::infinity();
+  };
+  double x1 = hi - ratio * (hi - lo);
+  double x2 = lo + ratio * (hi - lo);
+  double f1 = size(x1);
+  double f2 = size(x2);
+  for (int i = 0; i < 100 && hi - lo > 4 * std::numeric_limits<double>::epsilon() *
+                                           std::max(1.0, std::abs(lo));
+       ++i) {
+    if (f1 == 0) return x1;
+    if (f1 <= f2) {
+      hi = x2;
+      x2 = x1;
+      f2 = f1;
+      x1 = hi - ratio * (hi - lo);
+      f1 = size(x1);
+    } else {
+      lo = x1;
+      x1 = x2;
+      f1 = f2;
+      x2 = lo + ratio * (hi - lo);
+      f2 = size(x2);
+    }
+  }
+  return f1 <= f2 ? x1 : x2;
+}
+
 Result<RootFinderResponse> scan(const UnivariateFunction& f, double a, std::optional<double> b_in,
                                 const Settings& s) {
   const double b = b_in ? *b_in : a + 10;
@@ -277,21 +360,36 @@ Result<RootFinderResponse> scan(const UnivariateFunction& f, double a, std::opti
     }
     roots.push_back(std::abs(c) < 1e-11 ? 0.0 : c);
   };
-  double p = a;
-  std::optional<double> fp = valid_value(f, p);
+  std::vector<double> xs(kCells + 1);
+  std::vector<std::optional<double>> fs(kCells + 1);
+  for (int i = 0; i <= kCells; ++i) {
+    xs[i] = i == 0 ? a : a + i * h;
+    fs[i] = valid_value(f, xs[i]);
+  }
   for (int i = 1; i <= kCells; ++i) {
-    const double q = a + i * h;
-    const std::optional<double> fq = valid_value(f, q);
-    if (fp && fq) {
-      if (std::abs(*fp) <= s.tolerance) {
-        accept(p);
-      } else if (*fp * *fq < 0 && std::abs(*fp - *fq) < 100000) {
-        // A larger jump is taken for a pole, not a root.
-        if (const auto c = refine(f, p, q, *fp, s.tolerance)) accept(*c);
-      }
+    const auto& fp = fs[i - 1];
+    const auto& fq = fs[i];
+    if (!fp || !fq) continue;
+    if (std::abs(*fp) <= s.tolerance) {
+      accept(xs[i - 1]);
+    } else if (*fp * *fq < 0 && std::abs(*fp - *fq) < 100000) {
+      // A larger jump is taken for a pole, not a root.
+      if (const auto c = refine(f, xs[i - 1], xs[i], *fp, s.tolerance)) accept(*c);
     }
-    p = q;
-    fp = fq;
+  }
+  if (fs[kCells] && std::abs(*fs[kCells]) <= s.tolerance) accept(xs[kCells]);
+  // Zeros that touch the axis without crossing it ((x - 1)^2): a local minimum of |f| between
+  // neighbours of the same sign, refined, counts when it reaches the tolerance.
+  for (int i = 1; i < kCells; ++i) {
+    const auto& left = fs[i - 1];
+    const auto& mid = fs[i];
+    const auto& right = fs[i + 1];
+    if (!left || !mid || !right || std::abs(*mid) <= s.tolerance) continue;
+    if (!(*left * *mid > 0 && *mid * *right > 0)) continue;
+    const double l = std::abs(*left), m = std::abs(*mid), r = std::abs(*right);
+    if (m > l || m > r || (m == l && m == r)) continue;
+    const double c = minimise_magnitude(f, xs[i - 1], xs[i + 1]);
+    if (const auto fc = valid_value(f, c); fc && std::abs(*fc) < s.tolerance) accept(c);
   }
   std::sort(roots.begin(), roots.end());
   if (roots.empty()) {

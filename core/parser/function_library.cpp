@@ -135,12 +135,44 @@ Expr negated(Expr e) {
 Expr apply(const char* name, const Expr& u) {
   return call(name, {u});
 }
+Expr natural_log(const Expr& u) {
+  return apply("ln", u);
+}
 Expr one_over_argument(const Expr& u) {
   return one_over(u);
 }
 // 1 / sqrt(1 - u^2), the derivative of asin and, negated, of acos.
 Expr inverse_sine_factor(const Expr& u) {
   return one_over(apply("sqrt", op(BinaryOperator::Sub, number(1), squared(u))));
+}
+// 1 / (1 + u^2), the derivative of atan and, negated, of acot.
+Expr inverse_tangent_factor(const Expr& u) {
+  return one_over(op(BinaryOperator::Add, number(1), squared(u)));
+}
+// Step functions are flat wherever they have a derivative.
+Expr zero_factor(const Expr&) {
+  return number(0);
+}
+
+// log(a, b) = ln a / ln b: 1 / (a·ln(b)) for a fixed base, else the quotient rule.
+Expr log_base_derivative(const DerivativeArguments& g) {
+  if (!g.b_varies) {
+    return op(BinaryOperator::Mul, one_over(op(BinaryOperator::Mul, g.a, natural_log(g.b))),
+              g.da);
+  }
+  Expr numerator =
+      op(BinaryOperator::Sub,
+         op(BinaryOperator::Mul, op(BinaryOperator::Div, g.da, g.a), natural_log(g.b)),
+         op(BinaryOperator::Mul, natural_log(g.a), op(BinaryOperator::Div, g.db, g.b)));
+  return op(BinaryOperator::Div, std::move(numerator), squared(natural_log(g.b)));
+}
+
+// atan2(a, b)' = (b·da - a·db) / (a^2 + b^2).
+Expr atan2_derivative(const DerivativeArguments& g) {
+  return op(BinaryOperator::Div,
+            op(BinaryOperator::Sub, op(BinaryOperator::Mul, g.b, g.da),
+               op(BinaryOperator::Mul, g.a, g.db)),
+            op(BinaryOperator::Add, squared(g.a), squared(g.b)));
 }
 
 // ---- The table -----------------------------------------------------------------------
@@ -150,121 +182,181 @@ using Value = double (*)(double);
 using Check = bool (*)(double);
 using Reject = EngineError (*)(double);
 using Rule = Expr (*)(const Expr&);
+using Rule2 = Expr (*)(const DerivativeArguments&);
 using Value2 = Result<double> (*)(double, double);
 
-constexpr FunctionEntry unchecked(Names names, Value value, Rule rule = nullptr) {
-  return {names, Arity::One, value, nullptr, nullptr, nullptr, "", rule};
+constexpr FunctionEntry unchecked(Names names, Value value, Rule rule, JetRule jet) {
+  return {names, Arity::One, value, nullptr, nullptr, nullptr, "", rule, nullptr, jet, nullptr};
 }
-constexpr FunctionEntry checked(Names names, Value value, Check accepts, Reject reject,
-                                Rule rule = nullptr) {
-  return {names, Arity::One, value, accepts, reject, nullptr, "", rule};
+constexpr FunctionEntry checked(Names names, Value value, Check accepts, Reject reject, Rule rule,
+                                JetRule jet) {
+  return {names, Arity::One, value, accepts, reject, nullptr, "", rule, nullptr, jet, nullptr};
 }
-constexpr FunctionEntry two_arguments(Names names, Value2 value, std::string_view count_error) {
-  return {names, Arity::Two, nullptr, nullptr, nullptr, value, count_error, nullptr};
+constexpr FunctionEntry two_arguments(Names names, Value2 value, std::string_view count_error,
+                                      Rule2 rule, JetRule2 jet) {
+  return {names, Arity::Two, nullptr, nullptr, nullptr, value, count_error, nullptr, rule,
+          nullptr, jet};
 }
 
-// One entry per function; an alias shares everything with its name, the derivative rule
-// included.
+// One entry per function; an alias shares everything with its name, the derivative and jet
+// rules included.
 // clang-format off
 constexpr FunctionEntry kFunctions[] = {
     unchecked({"sin"}, [](double x) { return std::sin(x); },
-              [](const Expr& u) { return apply("cos", u); }),
+              [](const Expr& u) { return apply("cos", u); }, jet_rules::sin),
     unchecked({"cos"}, [](double x) { return std::cos(x); },
-              [](const Expr& u) { return negated(apply("sin", u)); }),
+              [](const Expr& u) { return negated(apply("sin", u)); }, jet_rules::cos),
     checked({"tan"}, [](double x) { return std::tan(x); }, off_cos_zero,
             [](double x) { return domain("tan(" + plain(x) + ") asimptot / tanımsız değer"); },
-            [](const Expr& u) { return one_over(squared(apply("cos", u))); }),
+            [](const Expr& u) { return one_over(squared(apply("cos", u))); }, jet_rules::tan),
     checked({"cot"}, [](double x) { return 1.0 / std::tan(x); }, off_sin_zero,
             [](double x) { return domain("cot(" + plain(x) + ") asimptot / tanımsız değer"); },
-            [](const Expr& u) { return negated(one_over(squared(apply("sin", u)))); }),
+            [](const Expr& u) { return negated(one_over(squared(apply("sin", u)))); },
+            jet_rules::cot),
     checked({"sec"}, [](double x) { return 1.0 / std::cos(x); }, off_cos_zero,
-            [](double x) { return domain("sec(" + plain(x) + ") tanımsız"); }),
+            [](double x) { return domain("sec(" + plain(x) + ") tanımsız"); },
+            [](const Expr& u) { return op(BinaryOperator::Mul, apply("sec", u), apply("tan", u)); },
+            jet_rules::sec),
     checked({"csc"}, [](double x) { return 1.0 / std::sin(x); }, off_sin_zero,
-            [](double x) { return domain("csc(" + plain(x) + ") tanımsız"); }),
+            [](double x) { return domain("csc(" + plain(x) + ") tanımsız"); },
+            [](const Expr& u) {
+              return negated(op(BinaryOperator::Mul, apply("csc", u), apply("cot", u)));
+            },
+            jet_rules::csc),
     checked({"asin", "arcsin"}, [](double x) { return std::asin(x); }, in_unit_interval,
             [](double x) {
               return domain("asin(" + plain(x) + ") için girdi [-1, 1] aralığında olmalıdır");
             },
-            inverse_sine_factor),
+            inverse_sine_factor, jet_rules::asin),
     checked({"acos", "arccos"}, [](double x) { return std::acos(x); }, in_unit_interval,
             [](double x) {
               return domain("acos(" + plain(x) + ") için girdi [-1, 1] aralığında olmalıdır");
             },
-            [](const Expr& u) { return negated(inverse_sine_factor(u)); }),
-    unchecked({"atan", "arctan"}, [](double x) { return std::atan(x); },
-              [](const Expr& u) {
-                return one_over(op(BinaryOperator::Add, number(1), squared(u)));
-              }),
-    unchecked({"acot", "arccot"}, [](double x) { return kHalfPi - std::atan(x); }),
+            [](const Expr& u) { return negated(inverse_sine_factor(u)); }, jet_rules::acos),
+    unchecked({"atan", "arctan"}, [](double x) { return std::atan(x); }, inverse_tangent_factor,
+              jet_rules::atan),
+    unchecked({"acot", "arccot"}, [](double x) { return kHalfPi - std::atan(x); },
+              [](const Expr& u) { return negated(inverse_tangent_factor(u)); }, jet_rules::acot),
     two_arguments({"atan2"}, [](double a, double b) -> Result<double> { return std::atan2(a, b); },
-                  "atan2 2 parametre bekler"),
+                  "atan2 2 parametre bekler", atan2_derivative, jet_rules::atan2),
     unchecked({"sinh"}, [](double x) { return std::sinh(x); },
-              [](const Expr& u) { return apply("cosh", u); }),
+              [](const Expr& u) { return apply("cosh", u); }, jet_rules::sinh),
     unchecked({"cosh"}, [](double x) { return std::cosh(x); },
-              [](const Expr& u) { return apply("sinh", u); }),
+              [](const Expr& u) { return apply("sinh", u); }, jet_rules::cosh),
     unchecked({"tanh"}, [](double x) { return std::tanh(x); },
               [](const Expr& u) {
                 return op(BinaryOperator::Sub, number(1), squared(apply("tanh", u)));
-              }),
-    unchecked({"asinh", "arcsinh"}, [](double x) { return std::asinh(x); }),
+              },
+              jet_rules::tanh),
+    unchecked({"asinh", "arcsinh"}, [](double x) { return std::asinh(x); },
+              [](const Expr& u) {
+                return one_over(apply("sqrt", op(BinaryOperator::Add, squared(u), number(1))));
+              },
+              jet_rules::asinh),
     checked({"acosh", "arccosh"}, [](double x) { return std::acosh(x); },
             [](double x) { return x >= 1.0; },
             [](double x) {
               return domain("acosh(" + plain(x) + ") için girdi >= 1 olmalıdır");
-            }),
+            },
+            [](const Expr& u) {
+              return one_over(apply("sqrt", op(BinaryOperator::Sub, squared(u), number(1))));
+            },
+            jet_rules::acosh),
     checked({"atanh", "arctanh"}, [](double x) { return 0.5 * std::log1p(2.0 * x / (1.0 - x)); },
             [](double x) { return std::fabs(x) < 1.0; },
             [](double x) {
               return domain("atanh(" + plain(x) +
                             ") için girdi (-1, 1) açık aralığında olmalıdır");
-            }),
+            },
+            [](const Expr& u) { return one_over(op(BinaryOperator::Sub, number(1), squared(u))); },
+            jet_rules::atanh),
     unchecked({"exp"}, [](double x) { return std::exp(x); },
-              [](const Expr& u) { return apply("exp", u); }),
+              [](const Expr& u) { return apply("exp", u); }, jet_rules::exp),
     checked({"ln"}, [](double x) { return std::log(x); }, positive,
             [](double x) {
               return domain("Logaritma argümanı pozitif olmalıdır: ln(" + plain(x) + ")");
             },
-            one_over_argument),
+            one_over_argument, jet_rules::ln),
     // log(x) is the natural logarithm; log(x, b) takes a base.
     {{"log"}, Arity::OneOrTwo, [](double x) { return std::log(x); }, positive,
      [](double x) {
        return domain("Logaritma argümanı pozitif olmalıdır: log(" + plain(x) + ")");
      },
      logarithm_to_base, "log fonksiyonu 1 veya 2 parametre bekler: log(x) veya log(x, taban)",
-     one_over_argument},
+     one_over_argument, log_base_derivative, jet_rules::ln, jet_rules::log_base},
     checked({"log10"}, [](double x) { return std::log10(x); }, positive,
             [](double x) {
               return domain("log10 argümanı pozitif olmalıdır: log10(" + plain(x) + ")");
             },
-            [](const Expr& u) { return one_over(op(BinaryOperator::Mul, u, number(kLnTen))); }),
+            [](const Expr& u) { return one_over(op(BinaryOperator::Mul, u, number(kLnTen))); },
+            jet_rules::log10),
     checked({"log2"}, [](double x) { return std::log2(x); }, positive,
             [](double x) {
               return domain("log2 argümanı pozitif olmalıdır: log2(" + plain(x) + ")");
-            }),
+            },
+            [](const Expr& u) {
+              return one_over(op(BinaryOperator::Mul, u, natural_log(number(2))));
+            },
+            jet_rules::log2),
     checked({"sqrt"}, [](double x) { return std::sqrt(x); }, [](double x) { return x >= 0.0; },
             [](double x) { return domain("Karekök negatif olamaz: sqrt(" + plain(x) + ")"); },
             [](const Expr& u) {
               return one_over(op(BinaryOperator::Mul, number(2), apply("sqrt", u)));
-            }),
-    unchecked({"cbrt"}, [](double x) { return std::cbrt(x); }),
-    unchecked({"abs"}, [](double x) { return std::fabs(x); }),
-    checked({"fact", "factorial"}, factorial, accepts_factorial, reject_factorial),
-    two_arguments({"npr"}, permutations, "nPr(n, r) 2 parametre bekler"),
-    two_arguments({"ncr", "comb"}, combinations, "nCr(n, r) 2 parametre bekler"),
+            },
+            jet_rules::sqrt),
+    unchecked({"cbrt"}, [](double x) { return std::cbrt(x); },
+              [](const Expr& u) {
+                return one_over(op(BinaryOperator::Mul, number(3), squared(apply("cbrt", u))));
+              },
+              jet_rules::cbrt),
+    unchecked({"abs"}, [](double x) { return std::fabs(x); },
+              [](const Expr& u) { return apply("sign", u); }, jet_rules::abs),
+    checked({"fact", "factorial"}, factorial, accepts_factorial, reject_factorial, nullptr,
+            nullptr),
+    two_arguments({"npr"}, permutations, "nPr(n, r) 2 parametre bekler", nullptr, nullptr),
+    two_arguments({"ncr", "comb"}, combinations, "nCr(n, r) 2 parametre bekler", nullptr, nullptr),
     // Unlike the ^ operator, pow returns a NaN power instead of reporting it.
     two_arguments({"pow"}, [](double a, double b) -> Result<double> { return std::pow(a, b); },
-                  "pow(x, y) 2 parametre bekler"),
-    two_arguments({"mod"}, remainder, "mod(a, b) 2 parametre bekler"),
-    unchecked({"floor"}, [](double x) { return std::floor(x); }),
-    unchecked({"ceil"}, [](double x) { return std::ceil(x); }),
-    unchecked({"round"}, round_half_away),
+                  "pow(x, y) 2 parametre bekler", power_derivative, jet_rules::pow),
+    two_arguments({"mod"}, remainder, "mod(a, b) 2 parametre bekler", remainder_derivative,
+                  jet_rules::mod),
+    unchecked({"floor"}, [](double x) { return std::floor(x); }, zero_factor, jet_rules::floor),
+    unchecked({"ceil"}, [](double x) { return std::ceil(x); }, zero_factor, jet_rules::ceil),
+    unchecked({"round"}, round_half_away, zero_factor, jet_rules::round),
     // +1 or -1 with the sign bit of x, so -0 gives -1.
     unchecked({"sign", "signum"},
-              [](double x) { return std::isnan(x) ? x : std::copysign(1.0, x); }),
+              [](double x) { return std::isnan(x) ? x : std::copysign(1.0, x); }, zero_factor,
+              jet_rules::sign),
 };
 // clang-format on
 
 }  // namespace
+
+Expr power_derivative(const DerivativeArguments& g) {
+  if (!g.b_varies) {
+    // (R·(L ^ (R − 1)))·dL
+    Expr lowered = op(BinaryOperator::Pow, g.a, op(BinaryOperator::Sub, g.b, number(1)));
+    return op(BinaryOperator::Mul, op(BinaryOperator::Mul, g.b, std::move(lowered)), g.da);
+  }
+  Expr power = op(BinaryOperator::Pow, g.a, g.b);
+  if (!g.a_varies) {
+    // ((L ^ R)·ln(L))·dR
+    return op(BinaryOperator::Mul, op(BinaryOperator::Mul, std::move(power), natural_log(g.a)),
+              g.db);
+  }
+  // (L ^ R)·((dR·ln(L)) + ((R·dL) / L))
+  return op(BinaryOperator::Mul, std::move(power),
+            op(BinaryOperator::Add, op(BinaryOperator::Mul, g.db, natural_log(g.a)),
+               op(BinaryOperator::Div, op(BinaryOperator::Mul, g.b, g.da), g.a)));
+}
+
+Expr remainder_derivative(const DerivativeArguments& g) {
+  if (!g.b_varies) return g.da;
+  // L mod R = L - q·R with the whole quotient q = (L - mod(L, R)) / R, constant between jumps.
+  Expr quotient = op(BinaryOperator::Div,
+                     op(BinaryOperator::Sub, g.a, call("mod", {g.a, g.b})), g.b);
+  return op(BinaryOperator::Sub, g.da, op(BinaryOperator::Mul, std::move(quotient), g.db));
+}
 
 const FunctionEntry* find_function(std::string_view lower_case_name) {
   if (lower_case_name.empty()) return nullptr;

@@ -36,6 +36,9 @@ TEST_F(CalculusCommands, SingleDerivativeAnswersAndRecordsTheRequestAsSent) {
   EXPECT_NE(reply.text().find(R"("orders_table":[{"order":1,"value":0.0,"symbolic":"2·x",)"
                               R"("formula_hint":)"),
             std::string::npos);
+  // The exact values come last in their records.
+  EXPECT_NE(reply.text().find(R"(,"exact":0.0,"error":0.0},{"order":2,)"), std::string::npos);
+  EXPECT_TRUE(reply.text().ends_with(R"(,"exact_value":0.0,"error":0.0})")) << reply.text();
   EXPECT_EQ(last().category, "Tek Değişkenli Türev");
   EXPECT_EQ(last().input, "0. derece d/d  [x^2] @ 0");
   EXPECT_EQ(last().summary, "Sonuç: 0.000000 | Teğet: y = 0.0000·x + 0.0000");
@@ -115,6 +118,10 @@ TEST_F(CalculusCommands, FailuresReturnTheirTextAndRecordNothing) {
       {"calculate_single_derivative",
        {{"expression", "y"}, {"variable", "x"}, {"x0", 0}, {"order", 1}},
        "Geçersiz Parametre Girdisi: Tanımlanmamış değişken: 'y'"},
+      {"calculate_taylor_series",
+       {{"expression", "abs(x)"}, {"variable", "x"}, {"center", 0}, {"degree", 3}},
+       "Tanım Kümesi Hatası: 1. türev x = 0 noktasında tanımlı değil (fonksiyon bu noktada 1. "
+       "mertebeden türevlenebilir değil veya türevi sonlu değil)"},
   };
   for (const auto& c : cases) {
     const CommandReply reply = call(c.command, c.req);

@@ -19,7 +19,7 @@ set(expected_fragments
   [=["tangent_equation":"y = 2.0000·x - 1.0000"]=]
   [=["symbolic_partial":"y"]=]
   [=["classification":"Yerel Minimum (Hessian Pozitif Tanımlı: D > 0, f_xx > 0)"]=]
-  [=["polynomial_fraction":"1 + x + (1/2)·x^2 + 0.166669·x^3"]=]
+  [=["polynomial_fraction":"1 + x + (1/2)·x^2 + (1/6)·x^3"]=]
   [=["quadratic_form":"Q(Δx, Δy) = 1.0000·x·y"]=])
 set(categories
   "Tek Değişkenli Türev" "Kısmi Türev" "Hessian & Ekstremum" "Taylor Serisi"

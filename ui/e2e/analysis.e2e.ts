@@ -47,6 +47,14 @@ describe("derivative", () => {
       method: "central",
       accuracy_order: 4,
     });
+    // Beside each estimate its exact value and actual error; the derivative typeset, its
+    // plain text one click away.
+    const main = page.getByRole("main");
+    await main.getByRole("columnheader", { name: "Kesin Değer" }).waitFor();
+    await main.getByRole("columnheader", { name: "Gerçek Hata" }).waitFor();
+    await main.locator(".latex-view__rendered math").first().waitFor();
+    await main.getByRole("group", { name: "Sembolik türev görünümü" }).getByRole("button", { name: "Ham Metin" }).click();
+    expect(await main.locator(".latex-view__raw").first().textContent()).toBe("cos(x) + 3·x^2");
     await page.getByRole("img", { name: "x₀ = 1 Noktasında Teğet & Normal Analizi" }).waitFor();
     expect(requestsOf("generate_2d_graph").at(-1)!.body.req).toMatchObject({ x_min: -3, x_max: 5, samples: 140 });
     expect(await summaryText()).toMatch(/\S/);
@@ -163,6 +171,17 @@ describe("matrix clipboard", () => {
     await page.getByRole("main").getByRole("button", { name: "Yapıştır" }).click();
     await toast("error", "Yapıştırma Hatası").waitFor();
     expect(await page.getByLabel("A[2,2]").inputValue()).toBe("4.5");
+  });
+
+  it("a rotation's eigenvalues show as the complex pair ± i", async () => {
+    const rotation: [string, string][] = [["A[1,1]", "0"], ["A[1,2]", "-1"], ["A[2,1]", "1"], ["A[2,2]", "0"]];
+    for (const [cell, value] of rotation) {
+      await page.getByLabel(cell).fill(value);
+    }
+    await button("Özdeğer").click();
+    const values = page.locator(".kv-list__row").filter({ hasText: "λ_" }).locator("dd");
+    await expect.poll(() => values.allTextContents()).toEqual(["0.0000 + 1.0000i", "0.0000 - 1.0000i"]);
+    await page.getByText("λ_1, λ_2: v = V[:, 1] ± i·V[:, 2]", { exact: false }).waitFor();
   });
 });
 

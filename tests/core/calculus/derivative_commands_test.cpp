@@ -118,6 +118,29 @@ TEST(SingleDerivative, TangentAndNormalTexts) {
             "2.0000·x - 1.0000 | Normal: y = -0.5000·x + 1.5000");
 }
 
+TEST(SingleDerivative, ExactValueAndActualErrorBesideEachEstimate) {
+  const auto r = single(single_request("sin(2*x)", "x", 0.5, 3));
+  const double exact[] = {2 * std::cos(1.0), -4 * std::sin(1.0), -8 * std::cos(1.0),
+                          16 * std::sin(1.0)};
+  for (int n = 0; n < 4; ++n) {
+    const DerivativeOrderRow& row = r.orders_table[n];
+    ASSERT_TRUE(row.exact.has_value()) << n + 1;
+    EXPECT_NEAR(*row.exact, exact[n], 1e-14 * std::fabs(exact[n])) << n + 1;
+    ASSERT_TRUE(row.error.has_value());
+    EXPECT_EQ(*row.error, row.value - *row.exact);
+  }
+  EXPECT_EQ(r.exact_value, r.orders_table[2].exact);
+  EXPECT_EQ(r.error, r.orders_table[2].error);
+
+  // Where a derivative is undefined the estimate stays, its exact value and error do not.
+  const auto kink = single(single_request("abs(x^3)", "x", 0.0, 4));
+  EXPECT_EQ(kink.orders_table[1].exact, 0.0);
+  EXPECT_FALSE(kink.orders_table[2].exact.has_value());
+  EXPECT_FALSE(kink.orders_table[2].error.has_value());
+  EXPECT_FALSE(kink.exact_value.has_value());
+  EXPECT_FALSE(kink.error.has_value());
+}
+
 TEST(SingleDerivative, ReportsTheFirstFailingEvaluation) {
   Result<SingleDerivativeResponse> empty =
       calculate_single_derivative(single_request("", "x", 0.0, 1));

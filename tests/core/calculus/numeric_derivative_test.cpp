@@ -18,8 +18,10 @@ ParsedExpression parse(std::string_view text) {
 TEST(NumericDerivative, ApproximatesEveryOrderOfExp) {
   const ParsedExpression f = parse("exp(x)");
   // Wider tolerances for the higher orders: their fixed step trades accuracy for stability.
-  const struct { unsigned order; double tolerance; } cases[] = {
-      {0, 0}, {1, 1e-9}, {2, 1e-6}, {3, 1e-2}, {4, 1e-2}, {6, 5e-2}};
+  const struct {
+    unsigned order;
+    double tolerance;
+  } cases[] = {{0, 0}, {1, 1e-9}, {2, 1e-6}, {3, 1e-2}, {4, 1e-2}, {6, 5e-2}};
   for (const auto& c : cases) {
     Result<double> d = numeric_derivative(f, "x", 1.0, c.order);
     ASSERT_TRUE(d.ok()) << c.order;

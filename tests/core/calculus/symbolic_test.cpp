@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 
+#include "core/parser/evaluator.h"
+#include "core/parser/jet_evaluator.h"
 #include "core/parser/parser.h"
 
 namespace norva::core {
@@ -51,11 +53,24 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"log10(x)", "x", 1, "(1) / (x·2.3026)"}, TextCase{"cos(x)", "x", 1, "-sin(x)"},
         TextCase{"x^x", "x", 1, "x^x·(ln(x) + (x) / (x))"}, TextCase{"2^x", "x", 1, "2^x·ln(2)"},
         TextCase{"exp(2*x)", "x", 1, "exp(2·x)·2"},
-        // Functions without a rule contribute the factor 1; only the first argument counts.
-        TextCase{"abs(x)", "x", 1, "1"}, TextCase{"pow(x, 3)", "x", 1, "1"},
-        TextCase{"rand()", "x", 1, "0"}, TextCase{"pi*x", "x", 1, "π"},
-        TextCase{"x - x", "x", 0, "0"}, TextCase{"X^2", "x", 1, "2·X"},
-        TextCase{"x^2 * y + sin(y)", "x", 1, "2·x·y"},
+        // Every differentiable function has its rule; step functions are flat; a function
+        // without a derivative stays written out.
+        TextCase{"abs(x)", "x", 1, "sign(x)"}, TextCase{"pow(x, 3)", "x", 1, "3·x^2"},
+        TextCase{"pow(2, x)", "x", 1, "2^x·ln(2)"}, TextCase{"sec(x)", "x", 1, "sec(x)·tan(x)"},
+        TextCase{"csc(x)", "x", 1, "-csc(x)·cot(x)"},
+        TextCase{"log(x, 2)", "x", 1, "(1) / (x·ln(2))"},
+        TextCase{"log2(x)", "x", 1, "(1) / (x·ln(2))"},
+        TextCase{"acot(x)", "x", 1, "-(1) / (1 + x^2)"},
+        TextCase{"asinh(x)", "x", 1, "(1) / (sqrt(x^2 + 1))"},
+        TextCase{"acosh(x)", "x", 1, "(1) / (sqrt(x^2 - 1))"},
+        TextCase{"atanh(x)", "x", 1, "(1) / (1 - x^2)"},
+        TextCase{"cbrt(x)", "x", 1, "(1) / (3·(cbrt(x))^2)"},
+        TextCase{"floor(x) + ceil(x) + round(x) + sign(x)", "x", 1, "0"},
+        TextCase{"ncr(x, 2)", "x", 1, "d/dx[ncr(x, 2)]"},
+        TextCase{"fact(x^2)", "x", 2, "d/dx[d/dx[fact(x^2)]]"},
+        TextCase{"ncr(5, 2) + x", "x", 1, "1"}, TextCase{"rand()", "x", 1, "0"},
+        TextCase{"pi*x", "x", 1, "π"}, TextCase{"x - x", "x", 0, "0"},
+        TextCase{"X^2", "x", 1, "2·X"}, TextCase{"x^2 * y + sin(y)", "x", 1, "2·x·y"},
         TextCase{"x^2 * y + sin(y)", "y", 1, "x^2 + cos(y)"},
         // The printer keeps the parentheses that carry meaning.
         TextCase{"x - (y + z)", "x", 0, "x - (y + z)"}, TextCase{"x^(y+1)", "x", 0, "x^(y + 1)"},
@@ -71,6 +86,44 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"sinh(x) + cosh(x)", "x", 1, "cosh(x) + sinh(x)"},
         TextCase{"tanh(x)", "x", 1, "1 - (tanh(x))^2"},
         TextCase{"cot(x)", "x", 1, "-(1) / ((sin(x))^2)"}));
+
+// The derivative texts read back (the evaluator takes "·" as a product) and evaluate to the
+// true derivative, taken from the jets, for every function with a rule.
+TEST(DerivativeText, EvaluatesToTheExactDerivative) {
+  const struct {
+    const char* formula;
+    double tolerance;  // relative; printed decimals such as ln 10 = 2.3026 cost digits
+  } table[] = {
+      {"sin(x)*cos(x) + 1/(x^2 + 1)", 1e-12},
+      {"tan(x) + cot(x) + sec(x) + csc(x)", 1e-12},
+      {"asin(x/2) + arccos(x/4) + atan(x) + acot(x^2)", 1e-12},
+      {"atan2(x, 2) + atan2(1, x) + atan2(x^2, x)", 1e-12},
+      {"sinh(x)*cosh(x) - tanh(x) + asinh(x) + atanh(x/2) + acosh(x + 2)", 1e-12},
+      {"exp(x)*ln(x + 3) + log(x + 3) + log(x + 3, 2) + log(5, x + 3) + log2(x + 3)", 1e-12},
+      {"sqrt(x + 3) + cbrt(x) + abs(x - 5) + abs(x)", 1e-12},
+      {"pow(x + 3, 2) + pow(2, x) + pow(x + 3, x) + x^x + x^2.5", 1e-12},
+      {"mod(x, 0.25) + x % 0.5 + mod(7, x + 3) + (9 % x)", 1e-12},
+      {"floor(x) + ceil(x) + round(x) + sign(x) + x", 1e-12},
+      {"log10(x + 3)", 1e-4},
+  };
+  for (const auto& c : table) {
+    const ParsedExpression f = parse(c.formula);
+    for (unsigned order = 1; order <= 2; ++order) {
+      const std::string text = derivative_text(f, "x", order);
+      const Result<ParsedExpression> derivative = parse_expression(text);
+      ASSERT_TRUE(derivative.ok()) << c.formula << " order " << order << ": " << text;
+      for (const double x : {0.3, 0.7, 1.2}) {
+        const Result<Jet> jet = taylor_jet(f, "x", x, order);
+        ASSERT_TRUE(jet.ok() && jet->degree == order) << c.formula << " at " << x;
+        const double exact = jet->derivative(order);
+        const Result<double> value = evaluate_at(*derivative, "x", x);
+        ASSERT_TRUE(value.ok()) << text << " at " << x << ": " << value.error().display();
+        EXPECT_NEAR(*value, exact, c.tolerance * std::max(1.0, std::fabs(exact)))
+            << c.formula << " order " << order << " at " << x << ": " << text;
+      }
+    }
+  }
+}
 
 TEST(DifferentiateRules, CallWithoutArgumentsAndUnknownVariablesGiveZero) {
   EXPECT_EQ(differentiate(call("rand", {}), "x"), number(0));

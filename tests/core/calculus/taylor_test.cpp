@@ -33,11 +33,66 @@ TEST(TaylorSeries, SineAboutZeroLeavesZeroTermsOutOfTheTexts) {
   EXPECT_EQ(r.terms[2].derivative_value, 0.0);
   EXPECT_EQ(r.terms[2].term_display, "0.000000*x^2");  // kept in the rows
   EXPECT_EQ(r.terms[3].symbolic_deriv, "-cos(x)");
-  EXPECT_EQ(r.terms[3].term_display, "-0.166665*x^3");
+  EXPECT_EQ(r.terms[3].term_display, "-0.166667*x^3");
   // The "+ -" of the join reads as a subtraction.
-  EXPECT_EQ(r.polynomial_plain, "x - 0.166665*x^3");
-  EXPECT_EQ(r.polynomial_formatted, "P_3(x) = x - 0.166665*x^3");
-  EXPECT_EQ(r.polynomial_factorial, "1·x + (-1.0000/3!)·x^3");
+  EXPECT_EQ(r.polynomial_plain, "x - 0.166667*x^3");
+  EXPECT_EQ(r.polynomial_formatted, "P_3(x) = x - 0.166667*x^3");
+  EXPECT_EQ(r.polynomial_fraction, "x + (-1/6)·x^3");
+  EXPECT_EQ(r.polynomial_factorial, "1·x + (-1/3!)·x^3");
+}
+
+TEST(TaylorSeries, HighOrderCoefficientsAreExact) {
+  EXPECT_EQ(taylor(taylor_request("exp(x)", 0, 8)).polynomial_fraction,
+            "1 + x + (1/2)·x^2 + (1/6)·x^3 + (1/24)·x^4 + (1/120)·x^5 + (1/720)·x^6 + "
+            "(1/5040)·x^7 + (1/40320)·x^8");
+  EXPECT_NE(taylor(taylor_request("exp(x)", 0, 9)).polynomial_factorial.find("+ (1/9!)·x^9"),
+            std::string::npos);
+  // Every sign right up to degree 20, every coefficient to a few units in the last place.
+  const TaylorResponse sine = taylor(taylor_request("sin(2*x)", 0.3, 20));
+  double factorial = 1.0;
+  for (unsigned k = 0; k <= 20; ++k) {
+    if (k > 0) factorial *= k;
+    const double cycle[] = {std::sin(0.6), std::cos(0.6), -std::sin(0.6), -std::cos(0.6)};
+    const double expected = std::pow(2.0, k) * cycle[k % 4] / factorial;
+    EXPECT_NEAR(sine.terms[k].coefficient, expected, 1e-14 * std::fabs(expected)) << k;
+  }
+  const TaylorResponse geometric = taylor(taylor_request("1/(1 - x)", 0.5, 20));
+  for (unsigned k = 0; k <= 20; ++k) {
+    EXPECT_NEAR(geometric.terms[k].coefficient, std::pow(2.0, k + 1), 1e-13 * std::pow(2.0, k))
+        << k;
+  }
+}
+
+// Where the function is not smooth enough at the centre for the degree, the command says
+// which derivative is missing where, instead of answering with difference noise.
+TEST(TaylorSeries, RefusesWhereADerivativeIsUndefined) {
+  struct Case {
+    const char* formula;
+    double centre;
+    unsigned degree;
+    const char* detail;
+  };
+  const Case table[] = {
+      {"abs(x)", 0, 3,
+       "1. türev x = 0 noktasında tanımlı değil (fonksiyon bu noktada 1. mertebeden "
+       "türevlenebilir değil veya türevi sonlu değil)"},
+      {"sqrt(x)", 0, 2, "1. türev x = 0 noktasında tanımlı değil"},
+      {"floor(x)", 2, 1, "1. türev x = 2 noktasında tanımlı değil"},
+      {"abs(x^3)", 0, 4, "3. türev x = 0 noktasında tanımlı değil"},
+      {"exp(1000)*x", 0, 1, "Fonksiyonun x = 0 noktasındaki değeri sonlu değil"},
+  };
+  for (const Case& c : table) {
+    const Result<TaylorResponse> r =
+        calculate_taylor_series(taylor_request(c.formula, c.centre, c.degree));
+    ASSERT_FALSE(r.ok()) << c.formula;
+    EXPECT_EQ(r.error().kind, ErrorKind::Domain) << c.formula;
+    EXPECT_TRUE(r.error().detail.starts_with(c.detail)) << r.error().detail;
+  }
+  // Below the kink the expansion is known and given.
+  EXPECT_EQ(taylor(taylor_request("abs(x^3) + x", 0, 2)).polynomial_plain, "x");
+  // The evaluator's own errors stay as they were.
+  EXPECT_EQ(calculate_taylor_series(taylor_request("ln(x)", -1, 2)).error().detail,
+            "Logaritma argümanı pozitif olmalıdır: ln(-1)");
 }
 
 TEST(TaylorSeries, ExactCoefficientsGiveFractionAndLatexForms) {
@@ -117,7 +172,7 @@ TEST(TaylorSeries, TestPointErrorsAndLagrangeBound) {
   EXPECT_NEAR(t.abs_error, std::exp(0.5) - 1.625, 1e-6);
   EXPECT_NEAR(t.rel_error_pct, t.abs_error / std::exp(0.5) * 100, 1e-9);
   // max |f'''| on [0, 0.5] is e^0.5; bound = 0.5^3 · e^0.5 / (2! · 3).
-  EXPECT_NEAR(t.lagrange_bound, 0.125 * std::exp(0.5) / 6, 1e-3);
+  EXPECT_DOUBLE_EQ(t.lagrange_bound, 0.125 * std::exp(0.5) / 6);
   EXPECT_EQ(r.lagrange_summary, "R_2(x) = [f^(3)(ξ) / 3!] · (x-0)^3; burada ξ ∈ [0, x]");
 
   request.test_x = 0;
@@ -175,6 +230,41 @@ TEST(MultivariableTaylor, ThirdOrderAndNonCriticalCentre) {
   EXPECT_NEAR(r.partial_derivatives[9].coefficient, -1.0 / 6, 1e-3);
   EXPECT_EQ(r.expansion_plain, "0.0000 + 1.0000·y + 1.0000·x·y + 0.5000·x^2·y - 0.1667·y^3");
   EXPECT_NEAR(*r.test_error, std::fabs(std::exp(0.2) * std::sin(0.2) - r.test_approx), 1e-15);
+}
+
+// Every partial derivative against its closed form, away from the origin so that no term
+// vanishes: f = exp(x)·sin(y) + x^3·y^2.
+TEST(MultivariableTaylor, PartialDerivativesAreExact) {
+  const double x = 0.4;
+  const double y = -0.3;
+  const auto r = expand(two_variable_request("exp(x)*sin(y) + x^3*y^2", x, y, 3));
+  const double ex = std::exp(x);
+  const double expected[] = {
+      ex * std::sin(y) + x * x * x * y * y,  // f
+      ex * std::sin(y) + 3 * x * x * y * y,  // f_x
+      ex * std::cos(y) + 2 * x * x * x * y,  // f_y
+      ex * std::sin(y) + 6 * x * y * y,      // f_xx
+      ex * std::cos(y) + 6 * x * x * y,      // f_xy
+      -ex * std::sin(y) + 2 * x * x * x,     // f_yy
+      ex * std::sin(y) + 6 * y * y,          // f_xxx
+      ex * std::cos(y) + 12 * x * y,         // f_xxy
+      -ex * std::sin(y) + 6 * x * x,         // f_xyy
+      -ex * std::cos(y),                     // f_yyy
+  };
+  ASSERT_EQ(r.partial_derivatives.size(), 10u);
+  for (std::size_t i = 0; i < 10; ++i) {
+    EXPECT_NEAR(r.partial_derivatives[i].value, expected[i], 1e-14)
+        << r.partial_derivatives[i].symbol;
+  }
+  EXPECT_EQ(r.hessian[0][1], r.hessian[1][0]);
+}
+
+TEST(MultivariableTaylor, RefusesWhereAPartialDerivativeIsUndefined) {
+  const auto r = calculate_multivariable_taylor(two_variable_request("abs(x) + y", 0, 0, 2));
+  ASSERT_FALSE(r.ok());
+  EXPECT_TRUE(r.error().detail.starts_with("1. türev (x, y) = (0, 0) noktasında tanımlı değil"))
+      << r.error().detail;
+  EXPECT_TRUE(calculate_multivariable_taylor(two_variable_request("abs(x) + y", 1, 0, 2)).ok());
 }
 
 TEST(MultivariableTaylor, DeltaTextsNamesAndDegreeZero) {

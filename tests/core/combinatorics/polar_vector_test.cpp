@@ -55,5 +55,28 @@ TEST(PolarVector, Origin) {
   EXPECT_EQ(o.quadrant, "Orijin (0, 0)");
 }
 
+TEST(PolarVector, ExtremeLengthsKeepTheirDirection) {
+  const double s = std::sqrt(0.5);
+  const struct {
+    double x, y, r;
+  } cases[] = {{1e200, 1e200, std::sqrt(2.0) * 1e200},
+               {1e-200, 1e-200, std::sqrt(2.0) * 1e-200},
+               {-1.5e308, 1.5e308, INFINITY}};  // the length itself overflows
+  for (const auto& c : cases) {
+    const PolarVectorResponse v = convert_polar_vector({"to_polar", c.x, c.y});
+    EXPECT_DOUBLE_EQ(v.r, c.r) << c.x;
+    EXPECT_DOUBLE_EQ(v.unit_x, c.x > 0 ? s : -s) << c.x;
+    EXPECT_DOUBLE_EQ(v.unit_y, s) << c.x;
+    EXPECT_EQ(v.quadrant, c.x > 0 ? "I. Bölge (+X, +Y)" : "II. Bölge (-X, +Y)") << c.x;
+  }
+}
+
+TEST(PolarVector, NonFiniteAngleHasNoQuadrant) {
+  for (const PolarVectorRequest& r :
+       {PolarVectorRequest{"to_cartesian", 1, INFINITY}, PolarVectorRequest{"to_polar", NAN, 1}}) {
+    EXPECT_EQ(convert_polar_vector(r).quadrant, "Tanımsız") << r.mode;
+  }
+}
+
 }  // namespace
 }  // namespace norva::core

@@ -1,6 +1,8 @@
 #include "core/combinatorics/special_functions.h"
 
 #include <cmath>
+#include <iomanip>
+#include <limits>
 #include <numbers>
 
 #include <gtest/gtest.h>
@@ -12,14 +14,26 @@ namespace {
 
 using std::numbers::pi;
 
-// The nine-term Lanczos sum is good to about 1e-11 relative over these arguments.
-TEST(SpecialFunctions, GammaMatchesKnownValuesAndItsPoles) {
-  EXPECT_NEAR(*gamma_function(5), 24, 1e-10);
-  EXPECT_NEAR(*gamma_function(0.5), std::sqrt(pi), 1e-12);
-  EXPECT_NEAR(*gamma_function(-0.5), -2 * std::sqrt(pi), 1e-11);
-  for (const double x : {-3.7, -1.2, 0.1, 1.0, 2.5, 7.3, 30.0}) {
-    EXPECT_NEAR(*gamma_function(x) / std::tgamma(x), 1.0, 1e-11) << x;
-  }
+::testing::AssertionResult within_ulps(double actual, double expected, double ulps) {
+  const double allowed = ulps * std::numeric_limits<double>::epsilon() * std::fabs(expected);
+  if (std::fabs(actual - expected) <= allowed) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << std::setprecision(17) << actual << " vs " << expected;
+}
+
+TEST(SpecialFunctions, GammaToFullPrecisionAndItsPoles) {
+  const double root_pi = std::sqrt(pi);
+  const struct {
+    double z, value;
+  } cases[] = {{5, 24},
+               {0.5, root_pi},
+               {-0.5, -2 * root_pi},
+               {-1.5, 4 * root_pi / 3},
+               {10, 362880},
+               {1.0 / 3, 2.6789385347077476337},
+               {171, 7.257415615307998967e306}};
+  for (const auto& c : cases) EXPECT_TRUE(within_ulps(*gamma_function(c.z), c.value, 8)) << c.z;
+  // Beyond the double range Γ is +∞, not NaN.
+  for (double z : {172.0, 200.0, 1e10}) EXPECT_EQ(*gamma_function(z), INFINITY) << z;
   for (const double pole : {0.0, -1.0, -2.0}) {
     const Result<double> g = gamma_function(pole);
     ASSERT_FALSE(g.ok()) << pole;
@@ -29,23 +43,35 @@ TEST(SpecialFunctions, GammaMatchesKnownValuesAndItsPoles) {
             "Gamma fonksiyonu negatif tam sayılarda tanımsızdır: z=-2");
 }
 
-TEST(SpecialFunctions, ApproximationsStayWithinTheirPublishedErrors) {
-  for (double x = -6; x <= 6; x += 0.125) {
-    EXPECT_NEAR(erf_approx(x), std::erf(x), 1.5e-7) << x;
-  }
-  // The polynomial forms are good to about 5e-8 near zero and 1.6e-8 * x^-1/2 beyond 3.
-  for (double x = -25; x <= 25; x += 0.25) {
-    EXPECT_NEAR(bessel_j0(x), std::cyl_bessel_j(0.0, std::fabs(x)), 1e-7) << x;
-    const double j1 = std::cyl_bessel_j(1.0, std::fabs(x));
-    EXPECT_NEAR(bessel_j1(x), x < 0 ? -j1 : j1, 1e-7) << x;
-  }
+TEST(SpecialFunctions, BetaIsFiniteWhereGammaOverflows) {
+  EXPECT_TRUE(within_ulps(beta_function(2, 3), 1.0 / 12, 8));
+  EXPECT_TRUE(within_ulps(beta_function(0.5, 0.5), pi, 8));
+  // Γ(301) overflows: the value comes through logarithms of Γ, which cost about 1e3 ulps.
+  EXPECT_TRUE(within_ulps(beta_function(1, 300), 1.0 / 300, 4e3));
+  EXPECT_TRUE(within_ulps(beta_function(-0.5, 2), -4, 8));
+  EXPECT_TRUE(within_ulps(beta_function(-180.5, 1), 1 / -180.5, 1e4));  // Γ(−180.5) underflows
 }
 
-TEST(SpecialFunctions, LegendreRecurrence) {
-  for (std::uint32_t n = 0; n < 12; ++n) {
-    EXPECT_NEAR(legendre_p(n, 1.0), 1.0, 1e-12) << n;
-    EXPECT_NEAR(legendre_p(n, 0.3), std::legendre(n, 0.3), 1e-12) << n;
-  }
+TEST(SpecialFunctions, ErfBesselAndLegendreAgainstReferenceValues) {
+  const struct {
+    double (*f)(double);
+    double x, value;
+  } cases[] = {
+      {error_function, 1, 0.84270079294971486934}, {error_function, -0.5, -0.52049987781304653768},
+      {error_function, 2, 0.99532226501895273416}, {error_function, 1e-10, 1.1283791670955126e-10},
+      {bessel_j0, 1, 0.76519768655796655145},      {bessel_j0, -2, 0.22389077914123566805},
+      {bessel_j0, 10, -0.24593576445134833520},    {bessel_j1, 1, 0.44005058574493351596},
+      {bessel_j1, -2, -0.57672480775687338720},    {bessel_j1, 10, 0.04347274616886143667},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(within_ulps(c.f(c.x), c.value, 16)) << c.x;
+  // Near their zeros J₀ and J₁ are accurate in absolute terms.
+  EXPECT_NEAR(bessel_j0(2.404825557695772768622), 0.0, 1e-15);
+  EXPECT_NEAR(bessel_j1(3.831705970207512315614), 0.0, 1e-15);
+  EXPECT_EQ(bessel_j0(INFINITY), 0.0);
+
+  // P₅(x) = (63x⁵ − 70x³ + 15x)/8; P_n(1) = 1.
+  EXPECT_TRUE(within_ulps(legendre_p(5, 0.3), 0.34538625, 8));
+  for (std::uint32_t n : {0u, 1u, 2u, 7u, 40u}) EXPECT_EQ(legendre_p(n, 1.0), 1.0) << n;
 }
 
 SpecialFunctionResponse special(SpecialFunctionRequest request) {
@@ -66,7 +92,11 @@ TEST(SpecialFunctionCommand, AnswersTheSelectedFunction) {
 
   const SpecialFunctionResponse e = special({"ERF", 1, std::nullopt, std::nullopt});
   EXPECT_EQ(e.function_name, "erf(x) (Hata Fonksiyonu)");
-  EXPECT_EQ(e.description, "erf(1.0000) = 0.84270069");  // exact: 0.84270079
+  EXPECT_EQ(e.description, "erf(1.0000) = 0.84270079");
+
+  const SpecialFunctionResponse big = special({"gamma", 200, std::nullopt, std::nullopt});
+  EXPECT_EQ(big.value, INFINITY);
+  EXPECT_EQ(big.description, "Γ(200.0000) = inf");
 
   EXPECT_EQ(special({"bessel_j0", 0, std::nullopt, std::nullopt}).description,
             "J_0(0.0000) = 1.00000000");
@@ -139,10 +169,9 @@ TEST(SpecialFunctionCommand, ReportLinesFollowTheDomains) {
       {"log₁₀(x)", "0.30103000"},
       {"log_{2.00}(2.00)", "1.00000000"},
       {"Γ(x) Gamma", "1.00000000"},
-      // The approximations' own digits: the exact values end in 227, 078 and 481.
-      {"erf(x) Hata", "0.99532214"},
-      {"J₀(x) Bessel", "0.22389076"},
-      {"J₁(x) Bessel", "0.57672482"},
+      {"erf(x) Hata", "0.99532227"},
+      {"J₀(x) Bessel", "0.22389078"},
+      {"J₁(x) Bessel", "0.57672481"},
   };
   EXPECT_EQ(at_two, expected);
 

@@ -60,10 +60,23 @@ TEST(Qr, ReproducesTallMatricesWithOrthonormalColumns) {
   }
 }
 
-TEST(Qr, DependentColumnLeavesAZeroColumnAndWideMatricesFail) {
-  const QrDecomposition f = *qr(mat({{1, 1}, {2, 2}, {3, 3}}));
-  EXPECT_LE(f.r.data[1][1], 1e-12);
-  for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(f.q.data[k][1], 0.0);
+TEST(Qr, StaysOrthonormalForIllConditionedAndRankDeficientInput) {
+  Matrix2D hilbert = zero_matrix(8, 8);
+  for (std::size_t i = 0; i < 8; ++i) {
+    for (std::size_t j = 0; j < 8; ++j) hilbert.data[i][j] = 1.0 / static_cast<double>(i + j + 1);
+  }
+  const Matrix2D dependent = mat({{1, 1}, {2, 2}, {3, 3}});
+  for (const Matrix2D& a : {hilbert, dependent}) {
+    const QrDecomposition f = *qr(a);
+    EXPECT_TRUE(near(*multiply(f.q, f.r), a, 1e-14));
+    EXPECT_TRUE(near(*multiply(*transpose(f.q), f.q), identity(a.cols), 1e-14));
+    for (std::size_t i = 0; i < a.cols; ++i) EXPECT_GE(f.r.data[i][i], 0.0);
+  }
+  // The deficiency shows on R's diagonal, not as a zero column of Q.
+  EXPECT_LE(qr(dependent)->r.data[1][1], 1e-14);
+  // For full rank the non-negative diagonal makes Q unique: the Gram–Schmidt Q of a 2×2.
+  EXPECT_TRUE(near(qr(mat({{3, 1}, {4, 2}}))->q, mat({{0.6, -0.8}, {0.8, 0.6}}), 1e-15));
+
   Result<QrDecomposition> wide = qr(mat({{1, 2, 3}, {4, 5, 6}}));
   ASSERT_FALSE(wide.ok());
   EXPECT_EQ(wide.error().kind, ErrorKind::DimensionMismatch);
@@ -90,79 +103,148 @@ TEST(Cholesky, FactorsPositiveDefiniteMatricesFromTheLowerTriangle) {
             "Cholesky ayrışımı için kare matris gereklidir");
 }
 
-TEST(Eigen, SymmetricMatricesSatisfyTheEigenEquation) {
-  const Matrix2D a = random_matrix(6, 6, 21, true);
-  const EigenDecomposition e = *eigen(a);
-  ASSERT_EQ(e.eigenvalues.size(), 6u);
-  for (std::size_t j = 0; j < 6; ++j) {
-    const Matrix2D v = column_of(e.eigenvectors, j);
-    EXPECT_TRUE(near(*multiply(a, v), *scale(v, e.eigenvalues[j]), 1e-8)) << j;
+// A·(x + iy) = (re + i·im)(x + iy) for eigenpair j, where a complex pair keeps x in column j
+// and y in column j + 1 (negated for the conjugate at j + 1).
+::testing::AssertionResult satisfies_eigen_equation(const Matrix2D& a, const EigenDecomposition& e,
+                                                    std::size_t j, double tolerance) {
+  const std::size_t n = a.rows;
+  std::vector<double> x(n), y(n, 0.0);
+  const double im = e.eigenvalues_imag[j];
+  for (std::size_t i = 0; i < n; ++i) {
+    x[i] = e.eigenvectors.data[i][j];
+    if (im > 0) y[i] = e.eigenvectors.data[i][j + 1];
+    if (im < 0) {
+      x[i] = e.eigenvectors.data[i][j - 1];
+      y[i] = -e.eigenvectors.data[i][j];
+    }
   }
-  EXPECT_TRUE(near(*multiply(*transpose(e.eigenvectors), e.eigenvectors), identity(6), 1e-10));
+  const double re = e.eigenvalues[j];
+  for (std::size_t i = 0; i < n; ++i) {
+    double ax = 0, ay = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      ax += a.data[i][k] * x[k];
+      ay += a.data[i][k] * y[k];
+    }
+    const double rx = ax - (re * x[i] - im * y[i]);
+    const double ry = ay - (re * y[i] + im * x[i]);
+    if (std::hypot(rx, ry) > tolerance) {
+      return ::testing::AssertionFailure()
+             << "pair " << j << " row " << i << " residual " << std::hypot(rx, ry);
+    }
+  }
+  return ::testing::AssertionSuccess();
 }
 
-TEST(Eigen, DiagonalZeroAndComplexCases) {
-  const EigenDecomposition diagonal = *eigen(mat({{2, 0}, {0, 3}}));
-  EXPECT_EQ(diagonal.eigenvalues, (std::vector<double>{2, 3}));
-  EXPECT_EQ(diagonal.eigenvectors, identity(2));
-
-  const EigenDecomposition zero = *eigen(mat({{0}}));
-  EXPECT_EQ(zero.eigenvalues, std::vector<double>{0});
-  EXPECT_EQ(zero.eigenvectors, mat({{0}}));
-
-  // A rotation has complex eigenvalues: 200 rounds, no error, V left as accumulated.
-  Result<EigenDecomposition> rotation = eigen(mat({{0, -1}, {1, 0}}));
-  ASSERT_TRUE(rotation.ok());
-  EXPECT_EQ(rotation->eigenvalues.size(), 2u);
-
-  EXPECT_EQ(eigen(mat({{1, 2}})).error().detail, "Özdeğerler için kare matris zorunludur");
-}
-
-TEST(Eigen, NonSymmetricMatricesGetTrueEigenvectors) {
-  // Real distinct eigenvalues, far from symmetric: Schur vectors would fail A·v = λ·v.
-  const Matrix2D cases[] = {
-      mat({{2, 1}, {0, 3}}),
-      mat({{4, 1, 2}, {0, 3, 1}, {1, 0, 1}}),
-      mat({{1, 2, 0}, {0, 2, 3}, {0, 0, 5}}),
+TEST(Eigen, KnownDecompositions) {
+  const double s = std::sqrt(0.5);
+  struct Case {
+    Matrix2D a;
+    std::vector<double> re, im;
+    Matrix2D vectors;
   };
-  for (const Matrix2D& a : cases) {
-    const EigenDecomposition e = *eigen(a);
-    for (std::size_t j = 0; j < a.rows; ++j) {
-      const Matrix2D v = column_of(e.eigenvectors, j);
-      EXPECT_NEAR(*norm_frobenius(v), 1.0, 1e-12);
-      EXPECT_TRUE(near(*multiply(a, v), *scale(v, e.eigenvalues[j]), 1e-8))
-          << latex_bmatrix(a) << " column " << j;
+  const Case cases[] = {
+      // Symmetric with eigenvalues ±1: descending modulus, then the positive one first.
+      {mat({{0, 1}, {1, 0}}), {1, -1}, {0, 0}, mat({{s, s}, {s, -s}})},
+      // A rotation: i and −i, the eigenvector (1, −i)/√2 of i as real and imaginary columns.
+      {mat({{0, -1}, {1, 0}}), {0, 0}, {1, -1}, mat({{s, 0}, {0, -s}})},
+      // Triangular input keeps its diagonal order.
+      {mat({{2, 0}, {0, 3}}), {2, 3}, {0, 0}, identity(2)},
+      {mat({{2, 1}, {0, 3}}), {2, 3}, {0, 0}, mat({{1, s}, {0, s}})},
+      {mat({{3, 0}, {1, 2}}), {3, 2}, {0, 0}, mat({{s, 0}, {s, 1}})},
+      // General input: 5 before 2; the largest entry of each vector is positive.
+      {mat({{4, 1}, {2, 3}}),
+       {5, 2},
+       {0, 0},
+       mat({{s, -1 / std::sqrt(5.0)}, {s, 2 / std::sqrt(5.0)}})},
+      {mat({{0}}), {0}, {0}, mat({{1}})},
+  };
+  for (const Case& c : cases) {
+    const EigenDecomposition e = *eigen(c.a);
+    ASSERT_EQ(e.eigenvalues.size(), c.re.size()) << latex_bmatrix(c.a);
+    for (std::size_t j = 0; j < c.re.size(); ++j) {
+      EXPECT_NEAR(e.eigenvalues[j], c.re[j], 1e-14) << latex_bmatrix(c.a) << " " << j;
+      EXPECT_NEAR(e.eigenvalues_imag[j], c.im[j], 1e-14) << latex_bmatrix(c.a) << " " << j;
+    }
+    EXPECT_TRUE(near(e.eigenvectors, c.vectors, 1e-14)) << latex_bmatrix(c.a);
+  }
+}
+
+TEST(Eigen, RandomMatricesSatisfyTheEigenEquationInDescendingModulus) {
+  for (bool symmetric : {true, false}) {
+    for (unsigned seed : {21u, 22u, 23u}) {
+      const Matrix2D a = random_matrix(7, 7, seed, symmetric);
+      const EigenDecomposition e = *eigen(a);
+      ASSERT_EQ(e.eigenvalues_imag.size(), 7u);
+      for (std::size_t j = 0; j < 7; ++j) {
+        EXPECT_TRUE(satisfies_eigen_equation(a, e, j, 1e-13)) << seed;
+        if (j > 0) {
+          EXPECT_LE(std::hypot(e.eigenvalues[j], e.eigenvalues_imag[j]),
+                    std::hypot(e.eigenvalues[j - 1], e.eigenvalues_imag[j - 1]) * (1 + 1e-12));
+        }
+      }
+      if (symmetric) {
+        EXPECT_TRUE(
+            near(*multiply(*transpose(e.eigenvectors), e.eigenvectors), identity(7), 1e-14));
+      }
+    }
+  }
+  // Some of the non-symmetric seeds must exercise complex pairs, or the test proves less.
+  bool any_complex = false;
+  for (unsigned seed : {21u, 22u, 23u}) {
+    for (double im : eigen(random_matrix(7, 7, seed))->eigenvalues_imag) any_complex |= im != 0;
+  }
+  EXPECT_TRUE(any_complex);
+}
+
+TEST(Eigen, RefusesNonSquareAndNonFiniteInput) {
+  EXPECT_EQ(eigen(mat({{1, 2}})).error().detail, "Özdeğerler için kare matris zorunludur");
+  for (double bad : {NAN, INFINITY}) {
+    Result<EigenDecomposition> e = eigen(mat({{1, bad}, {0, 1}}));
+    ASSERT_FALSE(e.ok());
+    EXPECT_EQ(e.error().kind, ErrorKind::Domain);
+    EXPECT_EQ(svd(mat({{bad}})).error().kind, ErrorKind::Domain);
+  }
+}
+
+TEST(Eigen, DefectiveMatrixStaysFinite) {
+  const EigenDecomposition e = *eigen(mat({{1, 1}, {0, 1}}));
+  EXPECT_EQ(e.eigenvalues, (std::vector<double>{1, 1}));
+  for (const auto& row : e.eigenvectors.data) {
+    for (double x : row) EXPECT_TRUE(std::isfinite(x));
+  }
+  EXPECT_TRUE(near(column_of(e.eigenvectors, 0), mat({{1}, {0}}), 1e-15));
+}
+
+TEST(Svd, ReconstructsWithOrthonormalFactorsAndDescendingValues) {
+  for (const Matrix2D& a : {random_matrix(5, 3, 31), random_matrix(4, 4, 32)}) {
+    const SvdDecomposition f = *svd(a);
+    const std::size_t n = a.cols;
+    Matrix2D sigma = zero_matrix(n, n);
+    for (std::size_t i = 0; i < n; ++i) sigma.data[i][i] = f.singular_values[i];
+    EXPECT_TRUE(near(*multiply(*multiply(f.u, sigma), f.vt), a, 1e-14));
+    EXPECT_TRUE(near(*multiply(*transpose(f.u), f.u), identity(n), 1e-14));
+    EXPECT_TRUE(near(*multiply(f.vt, *transpose(f.vt)), identity(n), 1e-14));
+    for (std::size_t i = 1; i < n; ++i) {
+      EXPECT_GE(f.singular_values[i - 1], f.singular_values[i]);
     }
   }
 }
 
-TEST(Eigen, RepeatedEigenvalueOfADefectiveMatrixStaysFinite) {
-  // [[1,1],[0,1]] has one eigenvector; the bounded denominator keeps the second column finite.
-  const EigenDecomposition e = *eigen(mat({{1, 1}, {0, 1}}));
-  for (const auto& row : e.eigenvectors.data) {
-    for (double x : row) EXPECT_TRUE(std::isfinite(x));
-  }
-  const Matrix2D v = column_of(e.eigenvectors, 0);
-  EXPECT_TRUE(near(*multiply(mat({{1, 1}, {0, 1}}), v), v, 1e-12));
-}
+TEST(Svd, TinyAndWideMatrices) {
+  // σ of 1e-6·I is 1e-6 three times, not lost under an absolute threshold.
+  const SvdDecomposition tiny = *svd(mat({{1e-6, 0, 0}, {0, 1e-6, 0}, {0, 0, 1e-6}}));
+  for (double sigma : tiny.singular_values) EXPECT_NEAR(sigma, 1e-6, 1e-21);
 
-TEST(Svd, ReconstructsTheMatrix) {
-  const Matrix2D a = random_matrix(5, 3, 31);
-  const SvdDecomposition f = *svd(a);
-  Matrix2D sigma = zero_matrix(3, 3);
-  for (std::size_t i = 0; i < 3; ++i) sigma.data[i][i] = f.singular_values[i];
-  EXPECT_TRUE(near(*multiply(*multiply(f.u, sigma), f.vt), a, 1e-10));
-}
-
-TEST(Svd, WideMatrixHasAZeroSingularValue) {
   const SvdDecomposition f = *svd(mat({{1, 2, 3}, {4, 5, 6}}));
   EXPECT_EQ(f.u.rows, 2u);
   EXPECT_EQ(f.u.cols, 3u);
   EXPECT_EQ(f.vt.rows, 3u);
+  const double root = std::sqrt(8065.0);
   ASSERT_EQ(f.singular_values.size(), 3u);
-  double smallest = f.singular_values[0];
-  for (double s : f.singular_values) smallest = std::min(smallest, s);
-  EXPECT_LT(smallest, 1e-6);
+  EXPECT_NEAR(f.singular_values[0], std::sqrt((91 + root) / 2), 1e-14);
+  EXPECT_NEAR(f.singular_values[1], std::sqrt((91 - root) / 2), 1e-14);
+  EXPECT_EQ(f.singular_values[2], 0.0);
+  for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(f.u.data[i][2], 0.0);
 }
 
 }  // namespace

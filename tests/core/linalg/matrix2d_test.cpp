@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/linalg/decompositions.h"
 #include "matrix_test_support.h"
 
 namespace norva::core {
@@ -56,7 +57,8 @@ TEST(MatrixValidation, DerivedMatricesAboveTheEntryLimitAreRefused) {
   const Matrix2D column = zero_matrix(n, 1);
   const char* detail = "Sonuç matrisi çok büyük (4097x4097); en fazla 16777216 eleman desteklenir";
   EXPECT_EQ(multiply(column, row).error().detail, detail);
-  EXPECT_EQ(norm_2(row).error().detail, detail);
+  EXPECT_EQ(svd(row).error().detail, detail);  // its Vᵀ would be n × n
+  EXPECT_EQ(*norm_2(row), 0.0);                // the singular values alone need no such matrix
   EXPECT_EQ(multiply(row, column)->rows, 1u);  // a small product of the same inputs is fine
 }
 
@@ -117,6 +119,26 @@ TEST(MatrixMeasures, NormsRankAndDeterminant) {
   EXPECT_EQ(*rank(a), 2u);
   EXPECT_EQ(*rank(mat({{1, 2, 3}, {2, 4, 6}, {1, 0, 1}})), 2u);
   EXPECT_EQ(*rank(mat({{0, 0, 5}, {0, 0, 1}})), 1u);
+}
+
+TEST(MatrixMeasures, SpectralMeasuresAreRelativeToTheLargestSingularValue) {
+  // A tiny but perfectly conditioned matrix: nothing here is below any absolute threshold.
+  const Matrix2D tiny = mat({{1e-6, 0, 0}, {0, 1e-6, 0}, {0, 0, 1e-6}});
+  EXPECT_NEAR(*norm_2(tiny), 1e-6, 1e-21);
+  EXPECT_NEAR(*condition_number(tiny), 1.0, 1e-14);
+  EXPECT_EQ(*rank(tiny), 3u);
+  // Symmetric positive definite: cond = λmax / λmin in closed form.
+  const double d = std::sqrt(1e-8 + 4e-6);
+  EXPECT_NEAR(*condition_number(mat({{2, 1e-3}, {1e-3, 2.0001}})), (4.0001 + d) / (4.0001 - d),
+              1e-13);
+  // Rank deficiency by rounding only counts as deficiency; cond is then infinite.
+  EXPECT_EQ(*rank(mat({{1, 2}, {2, 4}})), 1u);
+  EXPECT_EQ(*condition_number(mat({{0.1, 0.3}, {0.2, 0.6}})),
+            std::numeric_limits<double>::infinity());
+  EXPECT_EQ(*rank(mat({{1, 1e-9}, {0, 1e-9}})), 2u);
+  // A wide full-rank matrix: σ₁/σ₂ of its two singular values (σ² = (91 ± √8065)/2).
+  EXPECT_NEAR(*condition_number(mat({{1, 2, 3}, {4, 5, 6}})),
+              std::sqrt((91 + std::sqrt(8065.0)) / (91 - std::sqrt(8065.0))), 1e-12);
 }
 
 TEST(MatrixMeasures, ZeroOneByOneIsSingularOnlyForTheInverse) {

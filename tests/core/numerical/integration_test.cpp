@@ -115,5 +115,42 @@ TEST(Integration, FailuresEndTheCommand) {
   EXPECT_EQ(integrate(request("x +", 0, 1, "gauss")).error().kind, ErrorKind::Parse);
 }
 
+TEST(Integration, AnInfiniteIntegrandFailsNamingWhereOnlyForRulesThatSampleIt) {
+  const struct {
+    const char* expression;
+    double a, b;
+    const char* method;
+    const char* detail;
+  } cases[] = {
+      {"x^(-0.5)", 0, 1, "trapezoid",
+       "Yamuk (Trapezoidal) Kuralı: integrand alt sınırda (x = 0) sonlu değil; integral "
+       "hesaplanamadı"},
+      {"x^(-0.5)", 0, 1, "simpson13",
+       "Simpson 1/3 Kuralı: integrand alt sınırda (x = 0) sonlu değil; integral hesaplanamadı"},
+      {"(1 - x)^(-0.5)", 0, 1, "simpson38",
+       "Simpson 3/8 Kuralı: integrand üst sınırda (x = 1) sonlu değil; integral hesaplanamadı"},
+      {"abs(x - 0.5)^(-0.5)", 0, 1, "trapezoid",
+       "Yamuk (Trapezoidal) Kuralı: integrand x = 0.5 noktasında sonlu değil; integral "
+       "hesaplanamadı"},
+      {"exp(x)", 0, 800, "trapezoid",
+       "Yamuk (Trapezoidal) Kuralı: integrand üst sınırda (x = 800) sonlu değil; integral "
+       "hesaplanamadı"},
+  };
+  for (const auto& c : cases) {
+    Result<IntegrationResponse> out = integrate(request(c.expression, c.a, c.b, c.method));
+    ASSERT_FALSE(out.ok()) << c.expression << " " << c.method;
+    EXPECT_EQ(out.error().kind, ErrorKind::Domain);
+    EXPECT_EQ(out.error().detail, c.detail);
+  }
+  // Gauss never samples the ends: a finite answer that approaches the true value 2.
+  Result<IntegrationResponse> gauss = integrate(request("x^(-0.5)", 0, 1, "gauss"));
+  ASSERT_TRUE(gauss.ok()) << gauss.error().display();
+  EXPECT_NEAR(gauss->value, 2.0, 0.05);
+
+  IntegrationRequest nan_limit = request("x", 0, 1, "gauss");
+  nan_limit.a = NAN;
+  EXPECT_EQ(integrate(nan_limit).error().detail, "İntegral sınırları sonlu sayılar olmalıdır");
+}
+
 }  // namespace
 }  // namespace norva::core

@@ -175,5 +175,66 @@ TEST(RootFinding, ScanSkipsPointsWhereTheFunctionIsUndefined) {
   EXPECT_NEAR(shifted.root, 7.0, 1e-7);
 }
 
+TEST(RootFinding, AStallFarFromAZeroIsNotConvergence) {
+  struct Case {
+    RootFinderRequest request;
+    const char* summary_start;
+  };
+  RootFinderRequest secant = request("x^10 - 1", "secant", 0.5, 1.5);
+  // The screen's default: the tangent at a point where sin(x) = -1 throws the iterate far away.
+  RootFinderRequest newton = request("cos(x) - x", "newton", -3);
+  // A sign change across a pole: the bracket closes on π/2, where |f| grows without bound.
+  RootFinderRequest pole = request("tan(x)", "bisection", 1, 2);
+  RootFinderRequest pole_rf = request("tan(x)", "regula_falsi", 1, 2);
+  for (const RootFinderRequest& r : {secant, newton, pole, pole_rf}) {
+    const RootFinderResponse out = solved(r);
+    EXPECT_FALSE(out.converged) << r.expression << " " << r.method;
+    EXPECT_TRUE(out.all_roots.empty()) << r.expression << " " << r.method;
+    EXPECT_EQ(out.iterations_count, out.steps.size()) << r.method;
+    EXPECT_GT(std::abs(out.f_at_root), 1e-3) << r.method;
+    EXPECT_EQ(out.summary.find("bulundu"), std::string::npos) << out.summary;
+  }
+  const RootFinderResponse stalled = solved(pole);
+  EXPECT_EQ(stalled.summary.rfind("Bisection ", 0), 0u) << stalled.summary;
+  EXPECT_NE(stalled.summary.find("adımda durdu, ancak |f(x)| = "), std::string::npos);
+}
+
+TEST(RootFinding, SteepAndMultipleRootsStillConverge) {
+  // |f| stays above the tolerance at the last estimate, yet the zero lies within the step.
+  const struct {
+    const char* expression;
+    const char* method;
+    double a, b, root, accuracy;
+  } cases[] = {
+      {"exp(x) - 1e6", "bisection", 0, 20, std::log(1e6), 1e-7},
+      {"exp(x) - 1e6", "regula_falsi", 10, 15, std::log(1e6), 1e-7},
+      // A double root is only determined to about the square root of the tolerance.
+      {"(x - 1)^2", "newton", 3, 0, 1, 1e-3},
+      {"1e6*(x - 2)", "secant", 0, 1, 2, 1e-7},
+  };
+  for (const auto& c : cases) {
+    const RootFinderResponse out = solved(request(c.expression, c.method, c.a, c.b));
+    EXPECT_TRUE(out.converged) << c.expression << " " << c.method << ": " << out.summary;
+    EXPECT_NEAR(out.root, c.root, c.accuracy) << c.expression << " " << c.method;
+    EXPECT_EQ(out.all_roots, std::vector<double>{out.root});
+  }
+}
+
+TEST(RootFinding, ScanFindsZerosThatDoNotChangeSign) {
+  const RootFinderResponse touching = solved(request("(x - 1)^2", "scan_all", 0, 3));
+  ASSERT_EQ(touching.all_roots.size(), 1u);
+  EXPECT_NEAR(touching.root, 1.0, 1e-6);
+
+  // A double root beside a simple one, and a root on the right end of the interval.
+  const RootFinderResponse mixed = solved(request("(x - 1)^2*(x + 2)", "scan_all", -3, 2));
+  ASSERT_EQ(mixed.all_roots.size(), 2u);
+  EXPECT_NEAR(mixed.all_roots[0], -2.0, 1e-7);
+  EXPECT_NEAR(mixed.all_roots[1], 1.0, 1e-6);
+  EXPECT_EQ(solved(request("x^2 - 4", "scan_all", -2, 2)).all_roots, (std::vector<double>{-2, 2}));
+
+  // A minimum of |f| that stays away from zero is not a root.
+  EXPECT_EQ(failure(request("(x - 1)^2 + 0.01", "scan_all", 0, 3)).kind, ErrorKind::Convergence);
+}
+
 }  // namespace
 }  // namespace norva::core

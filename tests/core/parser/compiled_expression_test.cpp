@@ -11,6 +11,7 @@
 
 #include "core/parser/evaluator.h"
 #include "core/parser/parser.h"
+#include "tests/core/parser/formula_table.h"
 
 namespace norva::core {
 namespace {
@@ -24,16 +25,8 @@ Expr tree_of(const std::string& text) {
   return result ? std::move(result->root) : Expr{};
 }
 
-// Values compare bit for bit, except that every NaN is alike: which NaN comes out of an
-// operation on two NaNs depends on operand order in the machine code, which C++ leaves open.
-std::string describe(const Result<double>& result) {
-  if (!result) return "error " + result.error().display();
-  if (std::isnan(*result)) return "NaN";
-  return "value bits " + std::to_string(std::bit_cast<std::uint64_t>(*result));
-}
-
 // The compiled program and the tree walk must agree bit for bit, errors included.
-class CompiledAgreesWithTree : public testing::TestWithParam<std::string> {};
+class CompiledAgreesWithTree : public testing::TestWithParam<const char*> {};
 
 TEST_P(CompiledAgreesWithTree, AtEveryPoint) {
   const Expr tree = tree_of(GetParam());
@@ -45,34 +38,22 @@ TEST_P(CompiledAgreesWithTree, AtEveryPoint) {
     for (const double y : {-0.75, 0.0, 2.0, 7.0}) {
       const Result<double> walked = evaluate_expr(tree, VariableMap{{"X", x}, {"y", y}});
       const Result<double> run = program.evaluate({x, y});
-      EXPECT_EQ(describe(run), describe(walked)) << GetParam() << " at x=" << x << " y=" << y;
+      EXPECT_EQ(describe_result(run), describe_result(walked))
+          << GetParam() << " at x=" << x << " y=" << y;
       // The hot-loop form succeeds exactly where evaluate() does, with the same value.
       const double slots[] = {x, y};
       double value = 0.0;
       const bool ok = program.evaluate_to(slots, value);
       EXPECT_EQ(ok, run.ok()) << GetParam() << " at x=" << x << " y=" << y;
       if (ok && run) {
-        EXPECT_EQ(describe(value), describe(run)) << GetParam() << " at x=" << x << " y=" << y;
+        EXPECT_EQ(describe_result(value), describe_result(run))
+            << GetParam() << " at x=" << x << " y=" << y;
       }
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CompiledAgreesWithTree,
-    testing::Values("x^2 + 3*x - 5", "sin(x)*exp(-x^2/4)", "sqrt(x^2 + y^2)", "(x+1)*(x-1)/(x^2+1)",
-                    "log(x+2) + cos(3*x)^2", "2*x^3 + 3*x^2 + 4*x + 5", "-x^2", "x^-2", "x^3",
-                    "x^0.5", "2^x", "x^y", "(-8)^(1/3) + x", "x % y", "y % x", "x / y", "1/(x - 2)",
-                    "x/1e-16", "y + 1/0", "1/0 + y", "z + x", "x + z", "foo(x, 1/y)",
-                    "foo(1/0) * z", "sin(x, y)", "log(x, y)", "atan2(y, x)", "fact(x)", "npr(x, y)",
-                    "ncr(y, x)", "mod(x, y)", "pow(x, y)", "tan(x) + cot(x) + sec(x) + csc(x)",
-                    "asin(x) + acos(y)", "acosh(x) * atanh(y/8)", "ln(x) - log10(y) + log2(x)",
-                    "round(x) + floor(y) - ceil(x)", "sign(x) * abs(y) + cbrt(x)",
-                    "PI*x + E*y + kb*Na", "2 pi x", "--x", "+-+y", "3 \u00D7 x \u00F7 2 \u2212 1",
-                    "e^x", "x^2^y", "sqrt(-1) + x", "1 + 2*3 - 4/5", "sin(pi/2) + x",
-                    "fact(171) + x", "sqrt(x) + sqrt(-y)", "exp(1000) - exp(1000) + x",
-                    "(x + 1)(y - 1)(x y)", "(x+1) % (y-1)", "(x+1) / (y-1)", "x^(y-1)", "(x+y)^2",
-                    "-(x - y) + -(3)", "x % 0.5 + x % 1e-16", "x - y - 1", "2^x^y"));
+INSTANTIATE_TEST_SUITE_P(Table, CompiledAgreesWithTree, testing::ValuesIn(kEvaluatorFormulas));
 
 TEST(CompiledExpression, SlotNamesAreCaseInsensitiveAndTheLaterDuplicateWins) {
   const std::vector<std::string> names = {"x", "Y", "X"};

@@ -61,6 +61,8 @@ export interface DerivativeOrderRow {
   value: number;
   symbolic: string;
   formula_hint: string;
+  exact: number | null;
+  error: number | null;
 }
 
 export interface DiagnosticsReport {
@@ -78,6 +80,7 @@ export interface DiagnosticsReport {
 export interface EigenDecomposition {
   eigenvalues: number[];
   eigenvectors: Matrix2D;
+  eigenvalues_imag: number[];
 }
 
 export interface EvaluateExpressionRequest {
@@ -519,6 +522,8 @@ export interface SingleDerivativeResponse {
   normal_equation: string;
   orders_table: DerivativeOrderRow[];
   summary: string;
+  exact_value: number | null;
+  error: number | null;
 }
 
 export interface SolutionValue {

@@ -3,11 +3,12 @@ import { Button } from "./Button";
 import { SegmentedControl } from "./Toolbar";
 
 /**
- * A LaTeX text shown rendered, with the raw text one click away. Rendered as MathML, which
+ * A LaTeX text shown rendered, with the raw text one click away (the LaTeX itself, or the
+ * plain text it was made from when `raw` is given). Rendered as MathML, which
  * needs neither inline styles (refused by the page's security policy) nor extra fonts; the
  * renderer loads on first use so that screens without formulas do not carry it.
  */
-export function LatexView({ latex, onCopy, label = "LaTeX" }: { latex: string; onCopy?: (text: string) => void; label?: string }) {
+export function LatexView({ latex, raw, onCopy, label = "LaTeX" }: { latex: string; raw?: string; onCopy?: (text: string) => void; label?: string }) {
   const [view, setView] = useState<"rendered" | "raw">("rendered");
   const [html, setHtml] = useState<string | null>(null);
   useEffect(() => {
@@ -36,7 +37,7 @@ export function LatexView({ latex, onCopy, label = "LaTeX" }: { latex: string; o
           ]}
         />
         {onCopy ? (
-          <Button variant="ghost" icon="copy" onClick={() => onCopy(latex)}>
+          <Button variant="ghost" icon="copy" onClick={() => onCopy(raw ?? latex)}>
             Kopyala
           </Button>
         ) : null}
@@ -44,7 +45,7 @@ export function LatexView({ latex, onCopy, label = "LaTeX" }: { latex: string; o
       {view === "rendered" && html !== null ? (
         <div className="latex-view__rendered" dangerouslySetInnerHTML={{ __html: html }} />
       ) : (
-        <pre className="latex-view__raw mono">{latex}</pre>
+        <pre className="latex-view__raw mono">{raw ?? latex}</pre>
       )}
     </div>
   );

@@ -7,6 +7,7 @@ import {
   FormGrid,
   IconButton,
   KeyValueList,
+  LatexView,
   MatrixGrid,
   NumberInput,
   Panel,
@@ -35,11 +36,12 @@ import {
   type SingleForm,
   type VariableRow,
 } from "./derivativeLogic";
+import { symbolicLatex } from "./symbolicLatex";
 import { graphSeries } from "../analysisCharts";
 import type { CommandResult } from "../../api/commands";
 
-
 type SingleResult = CommandResult<"calculate_single_derivative">;
+type OrderRow = SingleResult["orders_table"][number];
 
 type PartialResult = CommandResult<"calculate_partial_derivative">;
 
@@ -68,6 +70,8 @@ const ACCURACY = [
 ];
 
 const fmt = (v: number | null | undefined) => (v === null || v === undefined ? "—" : Number(v.toPrecision(10)).toString());
+// Errors are small; exponent notation keeps their digits readable.
+const fmtError = (v: number | null | undefined) => (v === null || v === undefined ? "—" : v === 0 ? "0" : v.toExponential(3));
 
 export function DerivativeScreen() {
   const { addToast, notifyFailure } = useAppStore.getState();
@@ -236,17 +240,21 @@ export function DerivativeScreen() {
             <ResultCard title={`${singleResult.order}. Türev`} summary={singleResult.summary} tone="success">
               <KeyValueList
                 items={[
-                  ["Türev Değeri", fmt(singleResult.value)],
+                  ["Türev Değeri (Sayısal)", fmt(singleResult.value)],
+                  ["Kesin Değer", fmt(singleResult.exact_value)],
+                  ["Gerçek Hata", fmtError(singleResult.error)],
                   ["f(x₀)", fmt(singleResult.y0)],
-                  ["Sembolik Türev", singleResult.symbolic_derivative],
                   ["Teğet Doğrusu", singleResult.tangent_equation],
                   ["Normal Doğrusu", singleResult.normal_equation],
                 ]}
               />
+              <LatexView label="Sembolik türev" latex={symbolicLatex(singleResult.symbolic_derivative)} raw={singleResult.symbolic_derivative} />
               <DataTable
                 columns={[
                   { key: "order", header: "Mertebe", align: "end", mono: true },
-                  { key: "value", header: "Değer", align: "end", mono: true, render: (r: SingleResult["orders_table"][number]) => fmt(r.value) },
+                  { key: "value", header: "Değer", align: "end", mono: true, render: (r: OrderRow) => fmt(r.value) },
+                  { key: "exact", header: "Kesin Değer", align: "end", mono: true, render: (r: OrderRow) => fmt(r.exact) },
+                  { key: "error", header: "Gerçek Hata", align: "end", mono: true, render: (r: OrderRow) => fmtError(r.error) },
                   { key: "symbolic", header: "Sembolik", mono: true },
                   { key: "formula_hint", header: "Formül" },
                 ]}

@@ -26,6 +26,8 @@ import {
   DEFAULT_B,
   DEFAULT_B_VECTOR,
   OPERATIONS,
+  complexPairNote,
+  eigenvalueText,
   PRESET_LABELS,
   matrixOf,
   needsB,
@@ -48,12 +50,12 @@ type Decomposition = "lu" | "qr" | "cholesky" | "eigen" | "svd";
 
 type Shown =
   | { kind: "op"; res: OpResult }
-  | { kind: "lu"; res: { l: Matrix2D; u: Matrix2D; p: Matrix2D; det: number } }
-  | { kind: "qr"; res: { q: Matrix2D; r: Matrix2D } }
-  | { kind: "cholesky"; res: { l: Matrix2D } }
-  | { kind: "eigen"; res: { eigenvalues: number[]; eigenvectors: Matrix2D } }
-  | { kind: "svd"; res: { u: Matrix2D; singular_values: number[]; vt: Matrix2D } }
-  | { kind: "solve"; res: { solution: number[]; residual_norm: number } };
+  | { kind: "lu"; res: CommandResult<"matrix_lu"> }
+  | { kind: "qr"; res: CommandResult<"matrix_qr"> }
+  | { kind: "cholesky"; res: CommandResult<"matrix_cholesky"> }
+  | { kind: "eigen"; res: CommandResult<"matrix_eigen"> }
+  | { kind: "svd"; res: CommandResult<"matrix_svd"> }
+  | { kind: "solve"; res: CommandResult<"matrix_solve_linear"> };
 
 const DECOMPOSITIONS: { value: Decomposition; label: string }[] = [
   { value: "lu", label: "LU" },
@@ -339,8 +341,15 @@ function ShownResult({ shown, onCopy }: { shown: Shown; onCopy: (text: string) =
     case "eigen":
       return (
         <ResultCard title={DECOMPOSITION_TITLES.eigen} tone="success">
-          <KeyValueList items={shown.res.eigenvalues.map((v, i) => [`λ_${i + 1}`, v.toFixed(4)] as const)} />
+          <KeyValueList
+            items={shown.res.eigenvalues.map(
+              (v, i) => [`λ_${i + 1}`, eigenvalueText(v, shown.res.eigenvalues_imag?.[i])] as const,
+            )}
+          />
           <Block label="Özvektörler Matrisi V" m={shown.res.eigenvectors} />
+          {complexPairNote(shown.res.eigenvalues_imag) ? (
+            <p className="result-note">{complexPairNote(shown.res.eigenvalues_imag)}</p>
+          ) : null}
         </ResultCard>
       );
     case "svd":

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { DEFAULT_A, exponentText, matrixOf, operationArgs, parseMatrixText, preset, residualLine, toBmatrix, toTsv } from "./matrixLogic";
+import { DEFAULT_A, complexPairNote, eigenvalueText, exponentText, matrixOf, operationArgs, parseMatrixText, preset, residualLine, toBmatrix, toTsv } from "./matrixLogic";
 
 const twoByThree = matrixOf([
   [1, 2, 3],
@@ -90,5 +90,20 @@ describe("residual line", () => {
   });
   it("names the residual norm", () => {
     expect(residualLine(2e-16)).toBe("Doğrusal Sistem Çözüldü. Rezidü Normu ||Ax-b||: 2.0000e-16");
+  });
+});
+
+describe("complex eigenvalues", () => {
+  it("shows a pair as a ± bi and a real eigenvalue plainly", () => {
+    expect(eigenvalueText(0.5, 1.25)).toBe("0.5000 + 1.2500i");
+    expect(eigenvalueText(0.5, -1.25)).toBe("0.5000 - 1.2500i");
+    expect(eigenvalueText(-2, 0)).toBe("-2.0000");
+    expect(eigenvalueText(3, undefined)).toBe("3.0000");
+  });
+
+  it("names the columns of each pair's eigenvector, and nothing when all are real", () => {
+    expect(complexPairNote([0, 1, -1, 0])).toBe("Karmaşık eşlenik çiftler — λ_2, λ_3: v = V[:, 2] ± i·V[:, 3]");
+    expect(complexPairNote([0, 0])).toBeNull();
+    expect(complexPairNote(undefined)).toBeNull();
   });
 });

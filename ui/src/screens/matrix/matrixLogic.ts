@@ -145,3 +145,23 @@ export function exponentText(value: number, decimals: number): string {
   const [mantissa, exponent] = value.toExponential(decimals).split("e");
   return `${mantissa}e${Number(exponent)}`;
 }
+
+/**
+ * An eigenvalue as shown: "2.0000" when real, "0.5000 + 1.2500i" or "0.5000 - 1.2500i" for a
+ * member of a complex pair. `imag` may be absent (an older engine answers without it).
+ */
+export function eigenvalueText(real: number, imag: number | undefined, decimals = 4): string {
+  if (!imag) return real.toFixed(decimals);
+  return `${real.toFixed(decimals)} ${imag < 0 ? "-" : "+"} ${Math.abs(imag).toFixed(decimals)}i`;
+}
+
+/**
+ * The note under the eigenvector matrix when complex pairs occur: columns j and j+1 hold the
+ * real and imaginary parts of the eigenvector of λ_j (that of λ_{j+1} is its conjugate).
+ */
+export function complexPairNote(imag: readonly number[] | undefined): string | null {
+  const firsts = (imag ?? []).flatMap((b, j) => (b > 0 ? [j + 1] : []));
+  if (firsts.length === 0) return null;
+  const pairs = firsts.map((j) => `λ_${j}, λ_${j + 1}: v = V[:, ${j}] ± i·V[:, ${j + 1}]`);
+  return `Karmaşık eşlenik çiftler — ${pairs.join("; ")}`;
+}
