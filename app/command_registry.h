@@ -4,9 +4,12 @@
 //
 //   registry.add("matrix_lu", {"matrix"}, core::matrix_lu);
 //   registry.add("evaluate_expression", {"req"}, core::evaluate_expression)
-//       .records_history([](const Request& req, const Response& res) {
-//         return HistoryEntry{HistoryCategory::Calculator, req.expression, summary_of(res)};
+//       .records_history(HistoryCategory::Calculator, [](const Request& req, const Response& res) {
+//         return HistoryEntry{req.expression, summary_of(res)};
 //       });
+//
+// The argument and answer types, and the history category, are also what the command
+// contract program publishes to the interface (ui/src/api/commands.ts).
 //
 // A handler takes the decoded arguments in the order named (optionally preceded by
 // AppState&) and returns core::Result<T>, a plain T (always succeeds) or void (JSON null).
@@ -32,13 +35,13 @@
 #include "app/command_table.h"
 #include "app/history_categories.h"
 #include "app/json/codec.h"
+#include "app/json/shape.h"
 #include "core/support/result.h"
 
 namespace norva::app {
 
-// What a successful recorded command appends to the history.
+// What a successful recorded command appends to the history under its category.
 struct HistoryEntry {
-  HistoryCategory category;
   std::string input;
   std::string summary;
 };
@@ -53,7 +56,11 @@ struct CommandEntry {
   // queued behind computations.
   bool quick = false;
   std::vector<std::string> argument_names;
+  // The category its successful calls are recorded under; empty when they are not recorded.
+  std::string history_category;
   std::function<CommandReply(AppState&, const nlohmann::json& args)> run;
+  // The argument and answer shapes, described into the catalog.
+  json::CommandShape (*describe)(json::ShapeCatalog&) = nullptr;
 };
 
 // Runs one call through its envelope. Nothing escapes: an unexpected exception becomes a
@@ -153,8 +160,10 @@ class Command<Value, std::tuple<Args...>> {
         body_(std::move(body)),
         entry_(entry) {}
 
-  // After a success, appends the entry `describe` composes to the history before answering.
-  Command& records_history(Describe describe) {
+  // After a success, appends the entry `describe` composes to the history under
+  // `category` before answering.
+  Command& records_history(HistoryCategory category, Describe describe) {
+    entry_.history_category = std::string(history_category_text(category));
     describe_ = std::move(describe);
     return *this;
   }
@@ -182,7 +191,7 @@ class Command<Value, std::tuple<Args...>> {
     if (describe_) {
       const HistoryEntry entry = std::apply(
           [&](const Args&... arg) { return describe_(arg..., outcome.value()); }, decoded);
-      state.add_history(history_category_text(entry.category), entry.input, entry.summary);
+      state.add_history(entry_.history_category, entry.input, entry.summary);
     }
     return CommandReply{true, json::encode_value(outcome.value())};
   }
@@ -247,6 +256,9 @@ class CommandRegistry {
     slot->second.run = [command](AppState& state, const nlohmann::json& args) {
       return command->run(state, args);
     };
+    slot->second.describe = [](json::ShapeCatalog& catalog) {
+      return describe_command<Value>(catalog, typename Args::Types{});
+    };
     return *command;
   }
 
@@ -268,6 +280,16 @@ class CommandRegistry {
         return call();
       }
     };
+  }
+
+  template <class Value, class... A>
+  static json::CommandShape describe_command(json::ShapeCatalog& catalog, std::tuple<A...>) {
+    json::CommandShape shape;
+    (shape.arguments.push_back(
+         json::FieldShape{{}, catalog.shape_of<A>(json::Direction::Read), detail::is_optional<A>}),
+     ...);
+    shape.result = catalog.shape_of<Value>(json::Direction::Written);
+    return shape;
   }
 
   std::map<std::string, CommandEntry, std::less<>> entries_;

@@ -8,11 +8,12 @@ namespace norva::app {
 void register_calculator_commands(CommandRegistry& registry) {
   registry.add("evaluate_expression", {"req"}, core::evaluate_expression)
       .quick()
-      .records_history([](const core::EvaluateExpressionRequest& request,
+      .records_history(HistoryCategory::Calculator,
+                       [](const core::EvaluateExpressionRequest& request,
                           const core::EvaluateExpressionResponse& response) {
-        return HistoryEntry{HistoryCategory::Calculator, request.expression,
-                            response.formatted + " (" + response.angle_mode + ")"};
-      });
+                         return HistoryEntry{request.expression,
+                                             response.formatted + " (" + response.angle_mode + ")"};
+                       });
 }
 
 }  // namespace norva::app

@@ -7,16 +7,17 @@ namespace norva::app {
 
 void register_combinatorics_commands(CommandRegistry& registry) {
   registry.add("calculate_combinatorics", {"req"}, core::calculate_combinatorics)
-      .records_history([](const core::CombinatoricsRequest& request,
+      .records_history(HistoryCategory::Combinatorics,
+                       [](const core::CombinatoricsRequest& request,
                           const core::CombinatoricsResponse& response) {
-        return HistoryEntry{HistoryCategory::Combinatorics, request.operation, response.formula};
-      });
+                         return HistoryEntry{request.operation, response.formula};
+                       });
   registry.add("calculate_special_function", {"req"}, core::calculate_special_function)
-      .records_history([](const core::SpecialFunctionRequest& request,
+      .records_history(HistoryCategory::SpecialFunction,
+                       [](const core::SpecialFunctionRequest& request,
                           const core::SpecialFunctionResponse& response) {
-        return HistoryEntry{HistoryCategory::SpecialFunction, request.function_name,
-                            response.description};
-      });
+                         return HistoryEntry{request.function_name, response.description};
+                       });
   registry.add("generate_string_combinations", {"req"}, core::generate_string_combinations);
   registry.add("convert_polar_vector", {"req"}, core::convert_polar_vector).quick();
 }

@@ -16,13 +16,13 @@ void register_matrix_commands(CommandRegistry& registry) {
            [](const std::string& op, const core::MatrixOpRequest& request) {
              return core::matrix_operation(op, request);
            })
-      .records_history([](const std::string& op, const core::MatrixOpRequest& request,
-                          const core::MatrixOpResponse& response) {
-        return HistoryEntry{
-            HistoryCategory::Matrix,
-            fmt::format("{} ({}x{})", op, request.matrix_a.rows, request.matrix_a.cols),
-            response.message};
-      });
+      .records_history(
+          HistoryCategory::Matrix, [](const std::string& op, const core::MatrixOpRequest& request,
+                                      const core::MatrixOpResponse& response) {
+            return HistoryEntry{
+                fmt::format("{} ({}x{})", op, request.matrix_a.rows, request.matrix_a.cols),
+                response.message};
+          });
   registry.add("matrix_lu", {"matrix"}, core::lu);
   registry.add("matrix_qr", {"matrix"}, core::qr);
   registry.add("matrix_cholesky", {"matrix"}, core::cholesky);

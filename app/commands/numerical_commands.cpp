@@ -9,15 +9,15 @@ namespace norva::app {
 
 void register_numerical_commands(CommandRegistry& registry) {
   registry.add("calculate_root_finding", {"req"}, core::find_root)
-      .records_history(
-          [](const core::RootFinderRequest& request, const core::RootFinderResponse& response) {
-            return HistoryEntry{HistoryCategory::RootFinding, request.expression, response.summary};
-          });
+      .records_history(HistoryCategory::RootFinding, [](const core::RootFinderRequest& request,
+                                                        const core::RootFinderResponse& response) {
+        return HistoryEntry{request.expression, response.summary};
+      });
   registry.add("calculate_numerical_integration", {"req"}, core::integrate)
-      .records_history(
-          [](const core::IntegrationRequest& request, const core::IntegrationResponse& response) {
-            return HistoryEntry{HistoryCategory::Integration, request.expression, response.summary};
-          });
+      .records_history(HistoryCategory::Integration, [](const core::IntegrationRequest& request,
+                                                        const core::IntegrationResponse& response) {
+        return HistoryEntry{request.expression, response.summary};
+      });
 }
 
 }  // namespace norva::app

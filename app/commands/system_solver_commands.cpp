@@ -11,9 +11,9 @@ namespace norva::app {
 void register_system_solver_commands(CommandRegistry& registry) {
   registry.add("solve_equation_system", {"req"}, core::solve_system)
       .records_history(
+          HistoryCategory::EquationSystem,
           [](const core::SystemSolverRequest& request, const core::SystemSolverResponse& response) {
             return HistoryEntry{
-                HistoryCategory::EquationSystem,
                 fmt::format("[{}] yöntem: {}", fmt::join(request.equations, "; "), request.method),
                 response.summary};
           });

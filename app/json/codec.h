@@ -434,6 +434,7 @@ struct ValueCodec<T> {
   template <>                                                  \
   struct JsonRecord<Type> {                                    \
     using R = Type;                                            \
+    static constexpr std::string_view type_name = #Type;       \
     static inline const auto fields = std::tuple{__VA_ARGS__}; \
   }
 
@@ -442,5 +443,6 @@ struct ValueCodec<T> {
 #define NORVA_JSON_ENUM(Type, ...)                                              \
   template <>                                                                   \
   struct JsonEnum<Type> {                                                       \
+    static constexpr std::string_view type_name = #Type;                        \
     static constexpr std::pair<Type, std::string_view> names[] = {__VA_ARGS__}; \
   }

@@ -2,7 +2,6 @@
 // texts, the array form, failure texts, history only on success, and JSON answers.
 #include <algorithm>
 #include <future>
-#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -21,27 +20,10 @@ using nlohmann::json;
 
 using CommandEnvelope = norva::testing::AppFixture;
 
-TEST_F(CommandEnvelope, HoldsTheCommandsThatExistAndRejectsOthersByName) {
-  const std::vector<std::string> names = table.names();
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
-            (std::set<std::string>{
-                "evaluate_expression", "get_app_info", "get_diagnostics_report",
-                "open_log_directory", "get_app_config", "save_app_config", "reset_app_config",
-                "get_history", "clear_history",
-                // calculus
-                "calculate_single_derivative", "calculate_partial_derivative", "calculate_hessian",
-                "calculate_taylor_series", "calculate_multivariable_taylor",
-                // numerical methods and linear algebra
-                "calculate_root_finding", "calculate_numerical_integration", "matrix_operation",
-                "matrix_lu", "matrix_qr", "matrix_cholesky", "matrix_eigen", "matrix_svd",
-                "matrix_solve_linear", "solve_equation_system",
-                // differential equations
-                "solve_single_ode", "solve_system_ode", "solve_pde_heat", "solve_pde_wave",
-                "solve_pde_reaction_diffusion",
-                // combinatorics and graphs
-                "calculate_combinatorics", "calculate_special_function",
-                "generate_string_combinations", "convert_polar_vector", "generate_2d_graph",
-                "generate_3d_graph", "compute_graph_geometry"}));
+// Which commands exist is the command contract (ui/src/api/commands.ts, checked against this
+// table by the command_contract_is_current test, and against every call of the interface by
+// its type check).
+TEST_F(CommandEnvelope, RejectsUnknownNames) {
   for (const char* name : {"matrix_LU", "Evaluate_Expression", ""}) {
     const CommandReply reply = table.invoke(name, json::object());
     EXPECT_FALSE(reply.ok);

@@ -26,7 +26,7 @@ try {
   await page.getByText("sqrt(2)*pi").waitFor();
   await page.screenshot({ path: join(out, "history.png") });
   await page.keyboard.press("Alt+6");
-  await page.screenshot({ path: join(out, "preparing.png") });
+  await page.screenshot({ path: join(out, "ode.png") });
   await page.getByRole("button", { name: "Ayarlar & Sistem Tanılama" }).click();
   await page.waitForTimeout(500);
   await page.screenshot({ path: join(out, "settings.png"), fullPage: true });

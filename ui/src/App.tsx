@@ -1,7 +1,6 @@
 import { useEffect } from "react";
 import { onConnectionChange } from "./lib/invoke";
-import { screenEntry } from "./screens/registry";
-import { ALT_DIGIT_SCREENS } from "./screens/screenIds";
+import { ALT_DIGIT_SCREENS, screenEntry } from "./screens/registry";
 import { CommandPalette } from "./shell/palette/CommandPalette";
 import { Sidebar } from "./shell/Sidebar";
 import { TitleBar } from "./shell/TitleBar";

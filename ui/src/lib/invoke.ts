@@ -1,5 +1,6 @@
 // One function for every command call: the desktop window's bridge when present,
 // otherwise HTTP to `norva-calculator serve`.
+import type { CommandArgs, CommandName, CommandResult } from "../api/commands";
 import { desktopBridge } from "./desktopBridge";
 
 const TOKEN_KEY = "norva_serve_token";
@@ -97,19 +98,21 @@ async function invokeOverHttp(name: string, args: Record<string, unknown>): Prom
   return body;
 }
 
+/** The arguments of a command, left out where it takes none. */
+export type InvokeArgs<N extends CommandName> =
+  Record<string, never> extends CommandArgs<N> ? [args?: CommandArgs<N>] : [args: CommandArgs<N>];
+
 /**
- * Sends one command with its named arguments (`{req}` for engine commands, nothing for the
- * system commands) and yields its result record; a rejection becomes a CommandError with
- * the rejection text.
+ * Sends one command of the contract (src/api/commands.ts) with its named arguments (`{req}`
+ * for engine commands, nothing for the system commands) and yields its result record; a
+ * rejection becomes a CommandError with the rejection text.
  */
-export async function invoke<T = unknown>(
-  name: string,
-  args: Record<string, unknown> = {},
-): Promise<T> {
+export async function invoke<N extends CommandName>(name: N, ...[args]: InvokeArgs<N>): Promise<CommandResult<N>> {
+  const sent: Record<string, unknown> = args ?? {};
   const bridge = desktopBridge();
-  if (!bridge) return (await invokeOverHttp(name, args)) as T;
+  if (!bridge) return (await invokeOverHttp(name, sent)) as CommandResult<N>;
   try {
-    return (await bridge.invoke(name, args)) as T;
+    return (await bridge.invoke(name, sent)) as CommandResult<N>;
   } catch (error) {
     throw new CommandError(errorText(error));
   }

@@ -1,13 +1,8 @@
 // Shapes shared by the analysis screens' charts.
 import type { ChartSeries, SeriesPoint } from "../components";
+import type { CommandResult } from "../api/commands";
 
-export interface Graph2DResult {
-  curves: { expression: string; points: [number | null, number | null][]; is_polar: boolean; asymptotes: number[] }[];
-  x_min: number;
-  x_max: number;
-  y_min: number;
-  y_max: number;
-}
+export type Graph2DResult = CommandResult<"generate_2d_graph">;
 
 /** The curves of a `generate_2d_graph` answer as chart series; points without x are dropped. */
 export function graphSeries(graph: Graph2DResult, names: readonly string[]): ChartSeries[] {

@@ -3,7 +3,7 @@ import { Icon, IconButton } from "../components";
 import { APP_VERSION } from "../lib/updates";
 import { groupAndFilter } from "../screens/navFilter";
 import { SCREENS, screenEntry } from "../screens/registry";
-import type { ScreenId } from "../screens/screenIds";
+import type { ScreenId } from "../screens/registry";
 import { useAppStore } from "../store/appStore";
 
 const NAV_ITEMS = SCREENS.flatMap((s) => (s.nav ? [{ id: s.id, ...s.nav }] : []));

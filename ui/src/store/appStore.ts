@@ -5,7 +5,10 @@ import { ConnectionLostError, failureText } from "../lib/invoke";
 import { PREF_AUTO_UPDATE, parseBoolPref, readPref, writePref } from "../lib/prefs";
 import { NO_PROGRESS, type UpdateProgress } from "../lib/updateProgress";
 import type { UpdateSummary } from "../lib/updates";
-import type { ScreenId } from "../screens/screenIds";
+import type { ScreenId } from "../screens/registry";
+import type { CalculationRecord } from "../api/commands";
+
+export type { CalculationRecord };
 
 export type ToastType = "success" | "error" | "info";
 
@@ -18,13 +21,6 @@ export interface Toast {
   onActivate?: () => void;
 }
 
-export interface CalculationRecord {
-  id: number | string;
-  category: string;
-  input: string;
-  summary: string;
-  timestamp_ms: number;
-}
 
 export interface SharedDerivative {
   expr: string;

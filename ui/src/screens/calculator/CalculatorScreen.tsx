@@ -90,7 +90,7 @@ export function CalculatorScreen() {
     if (expression.trim() === "" || busy) return;
     setBusy(true);
     try {
-      const result = await invoke<EvaluateResult>("evaluate_expression", {
+      const result = await invoke("evaluate_expression", {
         req: { expression, angle_mode: angle, ans, pre_ans: preAns },
       });
       setPreAns(ans);

@@ -1,18 +1,13 @@
 // The calculator's rules that do not need the engine: key insertion, display forms, memory
 // and the tape.
 import { randomId } from "../../lib/ids";
+import type { CommandResult } from "../../api/commands";
 
 export type AngleMode = "radian" | "degree" | "gradian";
 export type DisplayForm = "decimal" | "fraction" | "scientific" | "engineering";
 
-export interface EvaluateResult {
-  result: number | null;
-  formatted: string;
-  fraction: string | null;
-  scientific: string;
-  engineering: string;
-  angle_mode: string;
-}
+/** The calculator's answer; `result` is null when the value is not finite (the texts say "inf"). */
+export type EvaluateResult = Omit<CommandResult<"evaluate_expression">, "result"> & { result: number | null };
 
 export interface TapeEntry {
   id: string;

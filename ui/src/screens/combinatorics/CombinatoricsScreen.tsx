@@ -34,42 +34,14 @@ import {
   type CountingOp,
   type SpecialFn,
 } from "./combinatoricsLogic";
+import type { CommandResult } from "../../api/commands";
 
 type Tab = "counting" | "strings" | "polar" | "special";
 
-interface CountingResult {
-  result: number;
-  result_string: string;
-  formula: string;
-  binomial_explanation: string;
-  pascal_triangle: number[][];
-}
-interface StringsResult {
-  total_combinations: number;
-  total_pages: number;
-  current_page: number;
-  items: string[];
-  summary: string;
-}
-interface PolarResult {
-  x: number;
-  y: number;
-  r: number;
-  theta_deg: number;
-  theta_rad: number;
-  unit_x: number;
-  unit_y: number;
-  quadrant: string;
-  complex_rect: string;
-  complex_polar: string;
-  euler_form: string;
-}
-interface SpecialResult {
-  function_name: string;
-  value: number;
-  description: string;
-  report_lines: [string, string][];
-}
+type CountingResult = CommandResult<"calculate_combinatorics">;
+type StringsResult = CommandResult<"generate_string_combinations">;
+type PolarResult = CommandResult<"convert_polar_vector">;
+type SpecialResult = CommandResult<"calculate_special_function">;
 
 /** How many plot requests run at once. */
 const PLOT_BATCH = 9;
@@ -117,7 +89,7 @@ function Counting({ busy, run }: TabProps) {
   const [result, setResult] = useState<CountingResult | null>(null);
   const calculate = () =>
     run(async () => {
-      await invokeAndNotify<CountingResult>("calculate_combinatorics", { req: countingRequest(op, n, r) }, "Kombinatorik Hatası", (res) => {
+      await invokeAndNotify("calculate_combinatorics", { req: countingRequest(op, n, r) }, "Kombinatorik Hatası", (res) => {
         setResult(res);
         return ["Kombinatorik Hesaplandı", res.formula];
       });
@@ -163,7 +135,7 @@ function Strings({ busy, run }: TabProps) {
   const generate = (page: number) =>
     run(async () => {
       const req = stringsRequest(alphabet, prefix, length, page);
-      await invokeAndNotify<StringsResult>("generate_string_combinations", { req }, "Dizilim Üretme Hatası", (res) => {
+      await invokeAndNotify("generate_string_combinations", { req }, "Dizilim Üretme Hatası", (res) => {
         setResult(res);
         return ["Dizilimler Üretildi", res.summary];
       });
@@ -209,7 +181,7 @@ function Polar({ busy, run }: TabProps) {
   const convert = () =>
     run(async () => {
       const req = { mode, val1: Number(val1), val2: Number(val2) };
-      await invokeAndNotify<PolarResult>("convert_polar_vector", { req }, "Dönüşüm Hatası", (res) => {
+      await invokeAndNotify("convert_polar_vector", { req }, "Dönüşüm Hatası", (res) => {
         setResult(res);
         return ["Koordinat & Vektör Analizi Tamamlandı", polarMessage(res.r, res.theta_deg)];
       });
@@ -286,7 +258,7 @@ function Special({ busy, run }: TabProps) {
       const nn = Number(n);
       let res: SpecialResult;
       try {
-        res = await invoke<SpecialResult>("calculate_special_function", { req: specialRequest(fn, Number(x), yy, nn) });
+        res = await invoke("calculate_special_function", { req: specialRequest(fn, Number(x), yy, nn) });
       } catch (error) {
         notifyFailure("Özel Fonksiyon Hatası", error);
         return;
@@ -297,7 +269,7 @@ function Special({ busy, run }: TabProps) {
       const ys: (number | null)[] = [];
       for (let i = 0; i < xs.length; i += PLOT_BATCH) {
         const batch = xs.slice(i, i + PLOT_BATCH).map((px) =>
-          invoke<SpecialResult>("calculate_special_function", { req: specialRequest(fn, px, yy, nn) }).then(
+          invoke("calculate_special_function", { req: specialRequest(fn, px, yy, nn) }).then(
             (r) => (Number.isFinite(r.value) ? r.value : null),
             () => null,
           ),

@@ -37,54 +37,15 @@ import {
   type VariableRow,
 } from "./derivativeLogic";
 import { symbolicLatex } from "./symbolicLatex";
-import { graphSeries, type Graph2DResult } from "../analysisCharts";
+import { graphSeries } from "../analysisCharts";
+import type { CommandResult } from "../../api/commands";
 
-interface OrderRow {
-  order: number;
-  value: number;
-  symbolic: string;
-  formula_hint: string;
-  /** By automatic differentiation; null where the derivative is undefined. */
-  exact: number | null;
-  /** value - exact. */
-  error: number | null;
-}
+type SingleResult = CommandResult<"calculate_single_derivative">;
+type OrderRow = SingleResult["orders_table"][number];
 
-interface SingleResult {
-  order: number;
-  value: number;
-  y0: number;
-  symbolic_derivative: string;
-  tangent_slope: number;
-  tangent_intercept: number;
-  tangent_equation: string;
-  normal_slope: number | null;
-  normal_intercept: number | null;
-  normal_equation: string;
-  orders_table: OrderRow[];
-  summary: string;
-  exact_value: number | null;
-  error: number | null;
-}
+type PartialResult = CommandResult<"calculate_partial_derivative">;
 
-interface PartialResult {
-  target_var: string;
-  value: number;
-  symbolic_partial: string;
-  gradient: { name: string; value: number }[];
-  gradient_norm: number;
-  directional_derivative: number | null;
-  unit_direction: number[] | null;
-  summary: string;
-}
-
-interface HessianResult {
-  var_names: string[];
-  matrix: number[][];
-  determinant: number;
-  classification: string;
-  summary: string;
-}
+type HessianResult = CommandResult<"calculate_hessian">;
 
 interface Plot {
   title: string;
@@ -143,7 +104,7 @@ export function DerivativeScreen() {
       const req = singleRequest(single);
       let result: SingleResult;
       try {
-        result = await invoke<SingleResult>("calculate_single_derivative", { req });
+        result = await invoke("calculate_single_derivative", { req });
       } catch (error) {
         notifyFailure("Türev Hatası", error);
         return;
@@ -153,7 +114,7 @@ export function DerivativeScreen() {
       const xMin = req.x0 - 4;
       const xMax = req.x0 + 4;
       try {
-        const graph = await invoke<Graph2DResult>("generate_2d_graph", {
+        const graph = await invoke("generate_2d_graph", {
           req: { expressions: [req.expression], variable: req.variable, x_min: xMin, x_max: xMax, samples: 140 },
         });
         const series: ChartSeries[] = [
@@ -176,7 +137,7 @@ export function DerivativeScreen() {
   const runPartial = () =>
     run(async () => {
       const req = partialRequest(expression, targetVar, rows, stepSize, direction);
-      await invokeAndNotify<PartialResult>("calculate_partial_derivative", { req }, "Kısmi Türev Hatası", (result) => {
+      await invokeAndNotify("calculate_partial_derivative", { req }, "Kısmi Türev Hatası", (result) => {
         setPartialResult(result);
         return ["Kısmi Türev, ∇f & Yönlü Türev Hesaplandı", result.summary];
       });
@@ -184,7 +145,7 @@ export function DerivativeScreen() {
 
   const runHessian = () =>
     run(async () => {
-      await invokeAndNotify<HessianResult>("calculate_hessian", { req: hessianRequest(expression, rows, stepSize) }, "Hessian Hatası", (result) => {
+      await invokeAndNotify("calculate_hessian", { req: hessianRequest(expression, rows, stepSize) }, "Hessian Hatası", (result) => {
         setHessian(result);
         return ["Hessian Matrisi Hesaplandı", result.summary];
       });

@@ -6,6 +6,7 @@ import { useAppStore } from "../../store/appStore";
 import { areaUnder, PARAM_NAMES, substituteParams, type ParamName, type Params, type View } from "./graphMath";
 import { derivedLayer, fixedLayer, layerDetail, layerTitle, MARKER_GLYPHS, samePoint, SHAPE_SLOT, type CriticalPoint, type Layer } from "./layers";
 import { FAMOUS_CURVES, SHAPES, shapeLayerText } from "./shapes";
+import type { CommandArgs, CommandResult } from "../../api/commands";
 
 export type SideTab = "curves" | "points" | "sliders" | "tools" | "shapes";
 
@@ -24,10 +25,7 @@ const GEOMETRY_TOOLS = [
   { value: "external_tangent", label: "Dış Noktadan (x₀, y₀) Teğetler" },
 ] as const;
 
-interface GeometryResponse {
-  lines: Array<{ equation: string; distance: number | null }>;
-  summary: string;
-}
+type GeometryResponse = CommandResult<"compute_graph_geometry">;
 
 export interface GraphSideTabsProps {
   tab: SideTab;
@@ -211,7 +209,7 @@ function ToolsTab({ layers, setLayers, getView, area, setArea, onStatus, params 
     }
     const external = tool === "external_tangent";
     const view = getView();
-    const req: Record<string, unknown> = { tool, expr1: formulas[0], x_min: view.xMin, x_max: view.xMax };
+    const req: CommandArgs<"compute_graph_geometry">["req"] = { tool, expr1: formulas[0] ?? "", x_min: view.xMin, x_max: view.xMax };
     if (!external) req.expr2 = formulas[1] ?? "x";
     else {
       req.ext_x = Number(extX) || 0;
@@ -219,7 +217,7 @@ function ToolsTab({ layers, setLayers, getView, area, setArea, onStatus, params 
     }
     setBusy(true);
     try {
-      const result = await invoke<GeometryResponse>("compute_graph_geometry", { req });
+      const result = await invoke("compute_graph_geometry", { req });
       setGeometry(result);
       onStatus(`✓ Geometri aracı tamamlandı: ${result.summary}`);
       addToast("success", "Geometri Aracı Hesaptı");

@@ -24,7 +24,7 @@ export function Surface3D({ active, onStatus }: { active: boolean; onStatus: (te
     async (expr: string) => {
       setBusy(true);
       try {
-        const result = await invoke<Surface>("generate_3d_graph", {
+        const result = await invoke("generate_3d_graph", {
           req: { expression: expr, var_x: "x", var_y: "y", x_min: -5, x_max: 5, y_min: -5, y_max: 5, grid_size: 40 },
         });
         setSurface(result);

@@ -33,6 +33,10 @@ describe("layer requests", () => {
     const answer = readAnswer({
       curves: [{ expression: "e", points: [[null, null], [1, 2], [1.5, null]], is_polar: false, asymptotes: [1.5] }],
       critical_points: [{ curve_index: 0, expression: "e", point_type: "Kök", x: 3, y: 0 }],
+      x_min: -10,
+      x_max: 10,
+      y_min: -10,
+      y_max: 10,
     });
     expect(answer.points).toEqual([[0, null], [1, 2], [1.5, null]]);
     expect(answer.asymptotes).toEqual([1.5]);
@@ -96,6 +100,7 @@ describe("3D projection", () => {
 
   it("links neighbours in both directions and breaks at missing values", () => {
     const surface: Surface = {
+      grid_size: 3,
       x_coords: [0, 1, 2],
       y_coords: [0, 1, 2],
       z_matrix: [

@@ -1,5 +1,6 @@
 // Layers of the graph studio and the requests and answers of the graph commands.
 import { derivativeSamples, integralSamples, polarText, substituteParams, type Params, type Sample, type View } from "./graphMath";
+import type { CommandArgs, CommandResult } from "../../api/commands";
 
 export type LayerSource =
   | { kind: "formula" }
@@ -48,26 +49,11 @@ export function samePoint(a: CriticalPoint, b: CriticalPoint): boolean {
   return a.point_type === b.point_type && Math.abs(a.x - b.x) < 1e-3 && Math.abs(a.y - b.y) < 1e-3;
 }
 
-export interface GraphCurve {
-  expression: string;
-  points: Array<[number | null, number | null]>;
-  is_polar: boolean;
-  asymptotes: number[];
-}
+export type { GraphCurve } from "../../api/commands";
 
-export interface Graph2DResponse {
-  curves: GraphCurve[];
-  critical_points: Array<CriticalPoint & { curve_index: number; expression: string }>;
-}
+export type Graph2DResponse = CommandResult<"generate_2d_graph">;
 
-export interface Graph2DRequest {
-  expressions: string[];
-  variable: string;
-  x_min: number;
-  x_max: number;
-  samples: number;
-  parameters: Array<[string, number]>;
-}
+export type Graph2DRequest = CommandArgs<"generate_2d_graph">["req"];
 
 export function formulaLayer(id: string, expression: string, color: number, isPolar: boolean, restrict?: { minX: number; maxX: number }): Layer {
   return {

@@ -1,13 +1,7 @@
 // The wireframe projection of a sampled surface z = f(x, y).
+import type { CommandResult } from "../../api/commands";
 
-export interface Surface {
-  x_coords: number[];
-  y_coords: number[];
-  /** Row i belongs to x_i, column j to y_j; null where the surface has no value. */
-  z_matrix: Array<Array<number | null>>;
-  z_min: number;
-  z_max: number;
-}
+export type Surface = CommandResult<"generate_3d_graph">;
 
 export interface Rotation {
   rotX: number;

@@ -16,7 +16,7 @@ export interface LayerMarks {
 export type MarksById = Record<string, LayerMarks>;
 
 export function evaluateLayer(req: Graph2DRequest): Promise<Graph2DResponse> {
-  return invoke<Graph2DResponse>("generate_2d_graph", { req });
+  return invoke("generate_2d_graph", { req });
 }
 
 export function useLayerEvaluation(

@@ -15,7 +15,7 @@ export function HistoryScreen() {
 
   useEffect(() => {
     let alive = true;
-    invoke<CalculationRecord[]>("get_history")
+    invoke("get_history")
       .then((records) => {
         if (alive) setHistoryList(newestFirst(records));
       })

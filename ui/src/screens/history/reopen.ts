@@ -1,8 +1,9 @@
 // Re-opening a calculator row of the history in the calculator: the expression is handed
 // over like the other screens' hand-overs and taken by the calculator when it opens.
+import { HISTORY_CATEGORIES } from "../../api/commands";
 import { useAppStore } from "../../store/appStore";
 
-export const CALCULATOR_CATEGORY = "Hesap Makinesi";
+export const CALCULATOR_CATEGORY = HISTORY_CATEGORIES.evaluate_expression;
 
 let pendingExpression: string | null = null;
 

@@ -41,43 +41,21 @@ import {
   type MatrixOp,
   type Preset,
 } from "./matrixLogic";
+import type { CommandResult } from "../../api/commands";
 
-interface Properties {
-  rows: number;
-  cols: number;
-  is_square: boolean;
-  is_symmetric: boolean;
-  is_spd: boolean;
-  trace: number | null;
-  determinant: number | null;
-  rank: number;
-  norm_1: number;
-  norm_inf: number;
-  norm_frobenius: number;
-  norm_2: number;
-  condition_number: number | null;
-  rref: Matrix2D;
-  inverse: Matrix2D | null;
-  latex_bmatrix: string;
-}
 
-interface OpResult {
-  result_matrix: Matrix2D | null;
-  scalar_result: number | null;
-  message: string;
-  properties: Properties | null;
-}
+type OpResult = CommandResult<"matrix_operation">;
 
 type Decomposition = "lu" | "qr" | "cholesky" | "eigen" | "svd";
 
 type Shown =
   | { kind: "op"; res: OpResult }
-  | { kind: "lu"; res: { l: Matrix2D; u: Matrix2D; p: Matrix2D; det: number } }
-  | { kind: "qr"; res: { q: Matrix2D; r: Matrix2D } }
-  | { kind: "cholesky"; res: { l: Matrix2D } }
-  | { kind: "eigen"; res: { eigenvalues: number[]; eigenvectors: Matrix2D; eigenvalues_imag?: number[] } }
-  | { kind: "svd"; res: { u: Matrix2D; singular_values: number[]; vt: Matrix2D } }
-  | { kind: "solve"; res: { solution: number[]; residual_norm: number } };
+  | { kind: "lu"; res: CommandResult<"matrix_lu"> }
+  | { kind: "qr"; res: CommandResult<"matrix_qr"> }
+  | { kind: "cholesky"; res: CommandResult<"matrix_cholesky"> }
+  | { kind: "eigen"; res: CommandResult<"matrix_eigen"> }
+  | { kind: "svd"; res: CommandResult<"matrix_svd"> }
+  | { kind: "solve"; res: CommandResult<"matrix_solve_linear"> };
 
 const DECOMPOSITIONS: { value: Decomposition; label: string }[] = [
   { value: "lu", label: "LU" },
@@ -124,7 +102,7 @@ export function MatrixScreen() {
       const b = needsB(op) ? readMatrix(bCells, "B") : matrixOf([[0]]);
       if (!a || !b) return;
       try {
-        const res = await invoke<OpResult>("matrix_operation", operationArgs(op, a, b, Number(scalar)));
+        const res = await invoke("matrix_operation", operationArgs(op, a, b, Number(scalar)));
         setShown({ kind: "op", res });
         addToast("success", "Matris İşlemi Tamamlandı", res.message);
       } catch (error) {
@@ -150,7 +128,7 @@ export function MatrixScreen() {
       const a = readMatrix(aCells, "A");
       if (!a) return;
       try {
-        const res = await invoke<{ solution: number[]; residual_norm: number }>("matrix_solve_linear", { req: { a, b: parseNumberList(bVector) } });
+        const res = await invoke("matrix_solve_linear", { req: { a, b: parseNumberList(bVector) } });
         setShown({ kind: "solve", res });
         addToast("success", "Sistem Çözüldü", "Ax = b çözümü bulundu.");
       } catch (error) {

@@ -1,10 +1,8 @@
 // The matrix screen's rules: the matrix record, fill presets, clipboard texts and requests.
+import type { Matrix2D } from "../../api/commands";
 
-export interface Matrix2D {
-  rows: number;
-  cols: number;
-  data: number[][];
-}
+export type { Matrix2D };
+
 
 export const DEFAULT_A: Matrix2D = matrixOf([
   [4, 1, -1],

@@ -19,7 +19,7 @@ import { invoke } from "../../lib/invoke";
 import { invokeAndNotify } from "../../lib/invokeAndNotify";
 import { useBusy } from "../../lib/useBusy";
 import { useAppStore } from "../../store/appStore";
-import { graphSeries, type Graph2DResult } from "../analysisCharts";
+import { graphSeries } from "../analysisCharts";
 import {
   INTEGRAL_DEFAULTS,
   INTEGRAL_METHODS,
@@ -33,24 +33,11 @@ import {
   type RootForm,
   type RootMethod,
 } from "./numericalLogic";
+import type { CommandResult } from "../../api/commands";
 
-interface RootResult {
-  root: number;
-  f_at_root: number;
-  iterations_count: number;
-  converged: boolean;
-  steps: { iteration: number; x: number; f_x: number; error_estimate: number; rel_error_pct: number }[];
-  all_roots: number[];
-  summary: string;
-}
+type RootResult = CommandResult<"calculate_root_finding">;
 
-interface IntegralResult {
-  value: number;
-  method: string;
-  intervals_used: number;
-  comparison: { method_name: string; value: number; intervals_used: number; diff_from_gauss: number }[];
-  summary: string;
-}
+type IntegralResult = CommandResult<"calculate_numerical_integration">;
 
 type Tab = "roots" | "integral";
 const num = (v: number) => (Number.isFinite(v) ? Number(v.toPrecision(12)).toString() : String(v));
@@ -58,7 +45,7 @@ const sci = (v: number) => v.toExponential(3);
 
 async function plotOf(expression: string, variable: string, lo: number, hi: number): Promise<ChartSeries[] | null> {
   try {
-    const graph = await invoke<Graph2DResult>("generate_2d_graph", { req: { expressions: [expression], variable, x_min: lo, x_max: hi, samples: 200 } });
+    const graph = await invoke("generate_2d_graph", { req: { expressions: [expression], variable, x_min: lo, x_max: hi, samples: 200 } });
     return graphSeries(graph, [`f(${variable})`]);
   } catch {
     return null;
@@ -110,7 +97,7 @@ function Roots({ form, setForm }: { form: RootForm; setForm: (f: (old: RootForm)
       const req = rootRequest(form);
       let res: RootResult;
       try {
-        res = await invoke<RootResult>("calculate_root_finding", { req });
+        res = await invoke("calculate_root_finding", { req });
       } catch (error) {
         notifyFailure("Kök Bulma Hatası", error);
         return;
@@ -184,7 +171,7 @@ function Integral() {
   const calculate = () =>
     run(async () => {
       const req = integralRequest(form);
-      const solved = await invokeAndNotify<IntegralResult>("calculate_numerical_integration", { req }, "İntegral Hatası", (res) => {
+      const solved = await invokeAndNotify("calculate_numerical_integration", { req }, "İntegral Hatası", (res) => {
         setResult(res);
         return ["İntegral Hesaplandı", res.summary];
       });

@@ -21,12 +21,9 @@ import { useBusy } from "../../lib/useBusy";
 import { useAppStore } from "../../store/appStore";
 import { TemplateField } from "./TemplateField";
 import { SINGLE_ODE_DEFAULTS, SINGLE_TEMPLATES, odeTableText, singleOdeRequest, type OdePoint, type SingleOdeForm } from "./odeLogic";
+import type { CommandResult } from "../../api/commands";
 
-interface OdeResult {
-  points: OdePoint[];
-  summary: string;
-  elapsed_ms: number;
-}
+type OdeResult = CommandResult<"solve_single_ode">;
 
 export const ODE_METHODS = [
   { value: "euler", label: "Euler" },
@@ -50,7 +47,7 @@ export function OdeSingleScreen() {
         addToast("error", checked.title, checked.message);
         return;
       }
-      await invokeAndNotify<OdeResult>("solve_single_ode", { req: checked.req }, "ODE Çözüm Hatası", (res) => {
+      await invokeAndNotify("solve_single_ode", { req: checked.req }, "ODE Çözüm Hatası", (res) => {
         setResult(res);
         return ["ODE Çözüldü", res.summary];
       });

@@ -19,16 +19,10 @@ import { useBusy } from "../../lib/useBusy";
 import { useAppStore } from "../../store/appStore";
 import { TemplateField } from "./TemplateField";
 import { ODE_METHODS } from "./OdeSingleScreen";
-import { directionSegments, MAX_DIMENSION, SYSTEM_ODE_DEFAULTS, SYSTEM_TEMPLATES, systemOdeRequest, type PhaseArrow, type SystemOdeForm } from "./odeLogic";
+import { directionSegments, MAX_DIMENSION, SYSTEM_ODE_DEFAULTS, SYSTEM_TEMPLATES, systemOdeRequest, type SystemOdeForm } from "./odeLogic";
+import type { CommandResult } from "../../api/commands";
 
-interface SystemResult {
-  trajectory: { t: number; x: number; y: number }[];
-  vector_field: PhaseArrow[];
-  var_names: string[];
-  multi_trajectory: number[][];
-  summary: string;
-  elapsed_ms: number;
-}
+type SystemResult = CommandResult<"solve_system_ode">;
 
 const DASH_CYCLE: ChartDash[] = ["solid", "dashed", "dotted", "dashdot", "solid", "dashed"];
 const MAX_TABLE_ROWS = 2000;
@@ -49,7 +43,7 @@ export function OdeSystemScreen() {
         addToast("error", checked.title, checked.message);
         return;
       }
-      await invokeAndNotify<SystemResult>("solve_system_ode", { req: checked.req }, "Sistem Çözüm Hatası", (res) => {
+      await invokeAndNotify("solve_system_ode", { req: checked.req }, "Sistem Çözüm Hatası", (res) => {
         setResult(res);
         return ["Sistem Çözüldü", res.summary];
       });

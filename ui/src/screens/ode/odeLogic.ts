@@ -1,4 +1,10 @@
 // The ODE screens' rules: step counts, interval checks, requests and the copied table.
+import type { CommandArgs, CommandResult, PhaseArrow } from "../../api/commands";
+
+export type { PhaseArrow };
+
+/** One solution row; a slope that is not finite arrives as null. */
+export type OdePoint = Omit<CommandResult<"solve_single_ode">["points"][number], "dydx"> & { dydx: number | null };
 
 /** Rounded and kept within [min, max]; 0 or a non-number gives the fallback. */
 export function clampSteps(text: string, min: number, max: number, fallback: number): number {
@@ -27,7 +33,7 @@ export const SINGLE_TEMPLATES: { label: string; form: Partial<SingleOdeForm> }[]
 
 export type Checked<T> = { ok: true; req: T } | { ok: false; title: string; message: string };
 
-export function singleOdeRequest(f: SingleOdeForm): Checked<Record<string, unknown>> {
+export function singleOdeRequest(f: SingleOdeForm): Checked<CommandArgs<"solve_single_ode">["req"]> {
   const t0 = Number(f.t0);
   const tEnd = Number(f.tEnd);
   if (!(tEnd > t0)) return { ok: false, title: "Geçersiz Aralık", message: "x_son değeri x₀ başlangıç değerinden büyük olmalıdır." };
@@ -38,11 +44,6 @@ export function singleOdeRequest(f: SingleOdeForm): Checked<Record<string, unkno
   };
 }
 
-export interface OdePoint {
-  t: number;
-  y: number;
-  dydx: number | null;
-}
 
 /** The step table as tab-separated lines, a missing slope written as 0. */
 export function odeTableText(points: readonly OdePoint[]): string {
@@ -83,7 +84,7 @@ export const SYSTEM_TEMPLATES: { label: string; form: Partial<SystemOdeForm> }[]
   { label: "Lorenz Kaotik Çekicisi [3D]", form: { dimension: 3, equations: ["10*(y2 - y1)", "y1*(28 - y3) - y2", "y1*y2 - 8/3*y3", "0", "0", "0"], initial: ["1", "1", "1", "0", "0", "0"], tEnd: "30", steps: "3000", phaseX: 0, phaseY: 2 } },
 ];
 
-export function systemOdeRequest(f: SystemOdeForm): Checked<Record<string, unknown>> {
+export function systemOdeRequest(f: SystemOdeForm): Checked<CommandArgs<"solve_system_ode">["req"]> {
   const t0 = Number(f.t0);
   const tEnd = Number(f.tEnd);
   if (!(tEnd > t0)) return { ok: false, title: "Geçersiz Zaman Aralığı", message: "t_son > t₀ olmalıdır." };
@@ -115,12 +116,6 @@ export function systemOdeRequest(f: SystemOdeForm): Checked<Record<string, unkno
 }
 
 /** One arrow of the phase portrait: a grid position and a unit direction (0, 0 at rest). */
-export interface PhaseArrow {
-  x: number;
-  y: number;
-  dx: number;
-  dy: number;
-}
 
 /** Spacing of the arrow grid along one axis: the smallest gap between distinct positions. */
 function gridSpacing(values: readonly number[]): number {

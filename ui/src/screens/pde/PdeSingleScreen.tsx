@@ -1,5 +1,6 @@
 import { useState } from "react";
 import { Button, EmptyState, Field, FormGrid, LabForm, NumberInput, Panel, ProgressBar, Screen, Select, TextInput, Toolbar } from "../../components";
+import type { CommandArgs } from "../../api/commands";
 import { invokeAndNotify } from "../../lib/invokeAndNotify";
 import { useAppStore } from "../../store/appStore";
 import {
@@ -12,12 +13,10 @@ import {
   SINGLE_TEMPLATES,
   singleReportInput,
   type BoundaryType,
-  type HeatResponse,
   type PdeSolution,
   type ReportInput,
   type SingleForm,
   type SingleMethod,
-  type WaveResponse,
 } from "./pdeForm";
 import { PdeResultView } from "./PdeResultView";
 import { useBusyRunner } from "./useBusyRunner";
@@ -41,7 +40,7 @@ export function PdeSingleScreen() {
     const request = built.req;
     // Show the grid sizes that were actually sent.
     setForm((f) => ({ ...f, nx: String(request.req.nx), nt: String(request.req.nt) }));
-    await invokeAndNotify<HeatResponse | WaveResponse>(request.command, { req: request.req }, "PDE Çözüm Hatası", (answer) => {
+    await invokeAndNotify(request.command, { req: request.req } as CommandArgs<typeof request.command>, "PDE Çözüm Hatası", (answer) => {
       const solution = fromSingle(answer);
       setSolved({ solution, report: singleReportInput(request) });
       return ["PDE Çözüldü", solution.summary];

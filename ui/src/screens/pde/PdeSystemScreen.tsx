@@ -10,7 +10,6 @@ import {
   systemReportInput,
   type BoundaryType,
   type PdeSolution,
-  type ReactionDiffusionResponse,
   type ReportInput,
   type SystemForm,
 } from "./pdeForm";
@@ -35,7 +34,7 @@ export function PdeSystemScreen() {
     }
     const req = built.req;
     setForm((f) => ({ ...f, nx: String(req.nx), nt: String(req.nt) }));
-    await invokeAndNotify<ReactionDiffusionResponse>("solve_pde_reaction_diffusion", { req }, "PDE Sistem Hatası", (answer) => {
+    await invokeAndNotify("solve_pde_reaction_diffusion", { req }, "PDE Sistem Hatası", (answer) => {
       const solution = fromSystem(answer);
       setSolved({ solution, report: systemReportInput(req) });
       return ["PDE Sistemi Çözüldü", solution.summary];

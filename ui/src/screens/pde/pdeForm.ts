@@ -1,5 +1,6 @@
 // The PDE forms: defaults, the checks and clamps before sending, the requests, and one shape
 // for every solver's answer so the same views show heat, wave and reaction–diffusion results.
+import type { CommandArgs, CommandResult } from "../../api/commands";
 
 export type HeatMethod = "ftcs" | "crank_nicolson" | "upwind";
 export type SingleMethod = HeatMethod | "wave";
@@ -141,31 +142,9 @@ function build<T>(make: () => T): Built<T> {
   }
 }
 
-export interface HeatRequest {
-  initial_profile: string;
-  alpha: number;
-  length: number;
-  nx: number;
-  t_max: number;
-  nt: number;
-  method: HeatMethod;
-  boundary_type: BoundaryType;
-  bc_left: number;
-  bc_right: number;
-}
+export type HeatRequest = CommandArgs<"solve_pde_heat">["req"];
 
-export interface WaveRequest {
-  initial_pos: string;
-  initial_vel: string;
-  wave_speed: number;
-  length: number;
-  t_max: number;
-  nx: number;
-  nt: number;
-  boundary_type: BoundaryType;
-  bc_left: number;
-  bc_right: number;
-}
+export type WaveRequest = CommandArgs<"solve_pde_wave">["req"];
 
 export type SingleRequest =
   | { command: "solve_pde_heat"; req: HeatRequest }
@@ -203,19 +182,7 @@ export function buildSingleRequest(form: SingleForm): Built<SingleRequest> {
   });
 }
 
-export interface ReactionDiffusionRequest {
-  expr_f: string;
-  expr_g: string;
-  init_u: string;
-  init_v: string;
-  du: number;
-  dv: number;
-  boundary_type: BoundaryType;
-  length: number;
-  t_max: number;
-  nx: number;
-  nt: number;
-}
+export type ReactionDiffusionRequest = CommandArgs<"solve_pde_reaction_diffusion">["req"];
 
 export function buildSystemRequest(form: SystemForm): Built<ReactionDiffusionRequest> {
   return build(() => ({
@@ -235,34 +202,11 @@ export function buildSystemRequest(form: SystemForm): Built<ReactionDiffusionReq
 
 // Answers of the three solvers.
 
-export interface HeatResponse {
-  x_coords: number[];
-  time_snaps: number[];
-  profiles: number[][];
-  r_value: number;
-  substeps_used: number;
-  is_unconditionally_stable: boolean;
-  summary: string;
-}
+export type HeatResponse = CommandResult<"solve_pde_heat">;
 
-export interface WaveResponse {
-  x_coords: number[];
-  time_snaps: number[];
-  profiles: number[][];
-  cfl: number;
-  substeps_used: number;
-  summary: string;
-}
+export type WaveResponse = CommandResult<"solve_pde_wave">;
 
-export interface ReactionDiffusionResponse {
-  x_coords: number[];
-  time_snaps: number[];
-  u_profiles: number[][];
-  v_profiles: number[][];
-  cfl: number;
-  substeps_used: number;
-  summary: string;
-}
+export type ReactionDiffusionResponse = CommandResult<"solve_pde_reaction_diffusion">;
 
 export interface SolvedField {
   name: string;

@@ -5,16 +5,11 @@ import { invoke } from "../../lib/invoke";
 import { logWarn } from "../../lib/log";
 import { checkForUpdates, updateServerName } from "../../lib/updates";
 import { useAppStore } from "../../store/appStore";
-import { reportText, type DiagnosticsReport } from "./diagnosticsReport";
-import { SHORTCUTS } from "./shortcuts";
+import { reportText } from "./diagnosticsReport";
+import { shortcuts } from "./shortcuts";
+import type { CommandResult } from "../../api/commands";
 
-interface AppInfo {
-  name: string;
-  version: string;
-  author: string;
-  os: string;
-  arch: string;
-}
+type AppInfo = CommandResult<"get_app_info">;
 
 type LogState = { status: "loading" } | { status: "ready"; lines: string[] } | { status: "failed" };
 
@@ -35,7 +30,7 @@ export function SettingsScreen() {
 
   const loadLogs = useCallback(async () => {
     try {
-      const report = await invoke<DiagnosticsReport>("get_diagnostics_report");
+      const report = await invoke("get_diagnostics_report");
       setLogs({ status: "ready", lines: report.recent_logs });
     } catch (error) {
       logWarn("Loglar yüklenemedi:", error);
@@ -44,7 +39,7 @@ export function SettingsScreen() {
   }, []);
 
   useEffect(() => {
-    invoke<AppInfo>("get_app_info")
+    invoke("get_app_info")
       .then(setInfo)
       .catch((error) => logWarn("Uygulama bilgisi alınamadı:", error));
     void loadLogs();
@@ -70,7 +65,7 @@ export function SettingsScreen() {
 
   const openLogs = async () => {
     try {
-      const path = await invoke<string>("open_log_directory");
+      const path = await invoke("open_log_directory");
       addToast("success", "Log Dizini Açıldı", path);
     } catch {
       addToast("error", "Klasör Açılamadı", "Log dizini açılırken hata oluştu.");
@@ -79,7 +74,7 @@ export function SettingsScreen() {
 
   const copyReport = async () => {
     try {
-      const report = await invoke<DiagnosticsReport>("get_diagnostics_report");
+      const report = await invoke("get_diagnostics_report");
       await copyText(reportText(report));
       setReportCopied(true);
       setTimeout(() => setReportCopied(false), 2500);
@@ -184,7 +179,7 @@ export function SettingsScreen() {
 
         <Panel title="Klavye Kısayolları" className="settings-wide">
           <dl className="shortcut-list">
-            {SHORTCUTS.map(([label, keys]) => (
+            {shortcuts().map(([label, keys]) => (
               <div key={keys} className="shortcut-list__row">
                 <dt>{label}</dt>
                 <dd>

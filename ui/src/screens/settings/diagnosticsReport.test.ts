@@ -1,5 +1,5 @@
 import { expect, it } from "vitest";
-import { reportText } from "./diagnosticsReport";
+import { reportText, type DiagnosticsReport } from "./diagnosticsReport";
 
 it("builds the clipboard report line by line", () => {
   const text = reportText(
@@ -10,7 +10,8 @@ it("builds the clipboard report line by line", () => {
       arch: "x86_64",
       log_dir: "/veri/logs",
       history_count: 3,
-      config: { theme: "dark", precision: 8 },
+      // Only two settings, to keep the expected text short.
+      config: { theme: "dark", precision: 8 } as DiagnosticsReport["config"],
       recent_logs: ["satır 1", "satır 2"],
       generated_at_ms: 0,
     },

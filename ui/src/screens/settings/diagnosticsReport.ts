@@ -1,17 +1,8 @@
 // The diagnostics report as copied to the clipboard.
 import { localDateTime } from "../../lib/time";
+import type { CommandResult } from "../../api/commands";
 
-export interface DiagnosticsReport {
-  app_name: string;
-  app_version: string;
-  os: string;
-  arch: string;
-  log_dir: string;
-  history_count: number;
-  config: unknown;
-  recent_logs: string[];
-  generated_at_ms: number;
-}
+export type DiagnosticsReport = CommandResult<"get_diagnostics_report">;
 
 const RULE = "========================================";
 

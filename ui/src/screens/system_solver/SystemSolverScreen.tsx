@@ -20,18 +20,9 @@ import { invoke } from "../../lib/invoke";
 import { useBusy } from "../../lib/useBusy";
 import { useAppStore } from "../../store/appStore";
 import { MAX_EQUATIONS, SYSTEM_DEFAULTS, checkSystem, nextUnknown, type EquationRow } from "./systemLogic";
+import type { CommandResult } from "../../api/commands";
 
-interface SystemResult {
-  converged: boolean;
-  iterations: number;
-  solutions: { name: string; value: number }[];
-  steps: { iteration: number; values: number[]; error_norm: number }[];
-  extracted_matrix_a: number[][] | null;
-  extracted_vector_b: number[] | null;
-  diagonal_dominant: boolean | null;
-  residuals: number[];
-  summary: string;
-}
+type SystemResult = CommandResult<"solve_equation_system">;
 
 const METHODS = [
   { value: "gauss_jordan", label: "Gauss-Jordan Eliminasyonu" },
@@ -73,7 +64,7 @@ export function SystemSolverScreen() {
         return;
       }
       try {
-        const res = await invoke<SystemResult>("solve_equation_system", { req: check.req });
+        const res = await invoke("solve_equation_system", { req: check.req });
         setResult(res);
         if (res.converged) addToast("success", "Sistem Çözüldü", res.summary);
         else addToast("info", "Yakınsama Uyarısı", res.summary);

@@ -1,4 +1,5 @@
 // The equation-system screen's rules: rows, names and the checks before sending.
+import type { CommandArgs } from "../../api/commands";
 
 export interface EquationRow {
   equation: string;
@@ -23,14 +24,7 @@ export function nextUnknown(used: readonly string[]): string {
 
 export type Check = { ok: true; req: SystemRequest } | { ok: false; title: string; message: string };
 
-export interface SystemRequest {
-  equations: string[];
-  variables: string[];
-  initial_guesses: number[];
-  method: string;
-  tolerance: number;
-  max_iterations: number;
-}
+export type SystemRequest = CommandArgs<"solve_equation_system">["req"];
 
 /** Stops at the first blank equation, then the first blank variable name (rows counted from 1). */
 export function checkSystem(rows: readonly EquationRow[], method: string, tolerance: string, maxIterations: string): Check {

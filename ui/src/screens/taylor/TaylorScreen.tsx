@@ -29,50 +29,14 @@ import {
   singleTaylorRequest,
   type MultiTaylorForm,
   type PolynomialForm,
-  type PolynomialTexts,
   type SingleTaylorForm,
 } from "./taylorLogic";
+import type { CommandResult } from "../../api/commands";
 
-interface TaylorTerm {
-  order: number;
-  derivative_value: number;
-  factorial: number;
-  coefficient: number;
-  coefficient_fraction: string;
-  symbolic_deriv: string;
-  term_display: string;
-}
 
-interface TaylorResult extends PolynomialTexts {
-  terms: TaylorTerm[];
-  plot_points: { x: number; f_x: number | null; p_n: number | null; error: number | null }[];
-  lagrange_summary: string;
-  test_evaluation: {
-    test_x: number;
-    exact_val: number;
-    approx_val: number;
-    abs_error: number;
-    rel_error_pct: number;
-    lagrange_bound: number | null;
-    step_errors: { order: number; approx_val: number; abs_error: number; rel_error_pct: number }[];
-  } | null;
-}
+type TaylorResult = CommandResult<"calculate_taylor_series">;
 
-interface MultiResult {
-  expansion_plain: string;
-  expansion_fraction: string;
-  linear_tangent_plane: string;
-  quadratic_form: string;
-  value_at_center: number;
-  gradient: [number, number];
-  hessian: [[number, number], [number, number]];
-  hessian_det: number;
-  extrema_classification: string;
-  partial_derivatives: { symbol: string; order_x: number; order_y: number; value: number; coefficient: number; fraction: string }[];
-  test_exact: number | null;
-  test_approx: number;
-  test_error: number | null;
-}
+type MultiResult = CommandResult<"calculate_multivariable_taylor">;
 
 const num = (v: number | null | undefined) => (v === null || v === undefined || !Number.isFinite(v) ? "—" : Number(v.toPrecision(10)).toString());
 const sci = (v: number | null | undefined) => (v === null || v === undefined ? "—" : v.toExponential(4));
@@ -111,7 +75,7 @@ function SingleTaylor() {
   const calculate = () =>
     run(async () => {
       const req = singleTaylorRequest(form);
-      await invokeAndNotify<TaylorResult>("calculate_taylor_series", { req }, "Hesaplama Hatası", (res) => {
+      await invokeAndNotify("calculate_taylor_series", { req }, "Hesaplama Hatası", (res) => {
         setResult({ res, degree: req.degree, variable: req.variable });
         return ["Taylor Polinomu Hesaplandı", `P_${req.degree}(${req.variable}) ve Lagrange hata analizi üretildi.`];
       });
@@ -201,7 +165,7 @@ function SingleTaylor() {
               columns={[
                 { key: "order", header: "k", align: "end", mono: true },
                 { key: "symbolic_deriv", header: "f⁽ᵏ⁾", mono: true },
-                { key: "derivative_value", header: "f⁽ᵏ⁾(a)", align: "end", mono: true, render: (r: TaylorTerm) => num(r.derivative_value) },
+                { key: "derivative_value", header: "f⁽ᵏ⁾(a)", align: "end", mono: true, render: (r: TaylorResult["terms"][number]) => num(r.derivative_value) },
                 { key: "coefficient_fraction", header: "Katsayı", align: "end", mono: true },
                 { key: "term_display", header: "Terim", mono: true },
               ]}
@@ -227,7 +191,7 @@ function MultiTaylor() {
   const calculate = () =>
     run(async () => {
       const req = multiTaylorRequest(form);
-      await invokeAndNotify<MultiResult>("calculate_multivariable_taylor", { req }, "Hesaplama Hatası", (res) => {
+      await invokeAndNotify("calculate_multivariable_taylor", { req }, "Hesaplama Hatası", (res) => {
         setResult({ res, vx: req.var_x, vy: req.var_y });
         return ["Çok Değişkenli Açılım Hesaplandı", "Teğet düzlem, kuadratik form, Hessian ve kısmi türevler üretildi."];
       });

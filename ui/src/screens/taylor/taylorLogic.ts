@@ -1,4 +1,5 @@
 // The Taylor screens' rules: the polynomial forms and the requests.
+import type { CommandResult } from "../../api/commands";
 
 export type PolynomialForm = "fraction" | "factorial" | "formatted" | "latex";
 
@@ -9,13 +10,10 @@ export const FORM_LABELS: Record<PolynomialForm, string> = {
   latex: "LaTeX",
 };
 
-export interface PolynomialTexts {
-  polynomial_plain: string;
-  polynomial_formatted: string;
-  polynomial_fraction: string;
-  polynomial_factorial: string;
-  polynomial_latex: string;
-}
+export type PolynomialTexts = Pick<
+  CommandResult<"calculate_taylor_series">,
+  "polynomial_plain" | "polynomial_formatted" | "polynomial_fraction" | "polynomial_factorial" | "polynomial_latex"
+>;
 
 /** The polynomial in the chosen form, falling back where a form's text is empty. */
 export function polynomialText(r: PolynomialTexts, form: PolynomialForm): string {

@@ -1,6 +1,6 @@
 // The command palette's items and its filtering, with the quick math actions put first
 // when the query looks like a formula.
-import type { ScreenId } from "../../screens/screenIds";
+import { ALT_SCREENS, SCREENS, type ScreenId, type ScreenRow } from "../../screens/registry";
 
 export type PaletteAction =
   | { kind: "navigate"; target: ScreenId }
@@ -17,34 +17,17 @@ export interface PaletteItem {
   action: PaletteAction;
 }
 
-const nav = (
-  id: string,
-  title: string,
-  subtitle: string,
-  category: string,
-  shortcut: string | undefined,
-  target: ScreenId,
-): PaletteItem => ({
-  id,
-  title,
-  subtitle,
-  category,
-  ...(shortcut ? { shortcut } : {}),
-  action: { kind: "navigate", target },
-});
+function navigation(screen: ScreenRow): PaletteItem[] {
+  if (!screen.palette) return [];
+  const { id, title, subtitle, category } = screen.palette;
+  const shortcut = screen.alt ? `Alt+${screen.alt.digit}` : undefined;
+  return [{ id, title, subtitle, category, ...(shortcut ? { shortcut } : {}), action: { kind: "navigate", target: screen.id } }];
+}
 
+/** The screens' entries (from the screen table): those with an Alt digit in digit order, then the rest. */
 export const PALETTE_ITEMS: readonly PaletteItem[] = [
-  nav("nav-calc", "Bilimsel Hesap Makinesi", "RAD/DEG/GRAD, fiziksel sabitler, kesir a/b, M+/MR hafıza ve geçmiş şeridi", "Modüller", "Alt+1", "calculator"),
-  nav("nav-deriv", "Türev & Diferansiyel Analiz Laboratuvarı", "1-4. mertebe sonlu farklar, sembolik türev, teğet/normal, yönlü türev, Gradient & Hessian", "Modüller", "Alt+2", "derivative"),
-  nav("nav-sys", "Lineer & Lineer Olmayan Sistem Çözücü", "Gauss-Jordan, LU, QR, Cholesky, Gauss-Seidel, Jacobi ve Çok Değişkenli Newton-Raphson", "Modüller", "Alt+3", "system_solver"),
-  nav("nav-taylor", "Taylor & Maclaurin Seri Laboratuvarı", "Kesirli/faktöriyelli/LaTeX polinomlar, Lagrange hata sınırı ve çok değişkenli f(x,y) Taylor", "Modüller", "Alt+4", "taylor"),
-  nav("nav-matrix", "Lineer Cebir & Matris Fabrikası", "SVD, Özdeğer/Özvektör, LU, QR, Cholesky, RREF, Kondisyon Sayısı, AX=B ve Hadamard", "Modüller", "Alt+5", "matrix"),
-  nav("nav-ode", "Diferansiyel Denklem (ODE & PDE) Simülatörü", "RK4/RK8 Tek & Sistem ODE, Faz Portresi, 1D Isı (FTCS/Crank-Nicolson), Dalga, Adveksiyon & Turing", "Modüller", "Alt+6", "differential"),
-  nav("nav-num", "Sayısal Kök Bulma & İntegral Laboratuvarı", "Newton, Bisection, Secant, Regula Falsi, Tüm Kökleri Tara ve Trapez/Simpson/Gauss-Legendre", "Modüller", "Alt+7", "numerical"),
-  nav("nav-comb", "Ayrık Matematik, Kombinatorik & Özel Fonksiyonlar", "Pascal Üçgeni, Karakter Dizisi Üreteci, Kutupsal Vektör Analizi, Bessel/Legendre/Gamma/Erf", "Modüller", "Alt+8", "combinatorics"),
-  nav("nav-graph", "2D & 3D Dinamik Grafik Çizici", "Kartezyen & Kutupsal r(θ), Parametrik Sürgüler, Asimptot, Ortak Teğet, TikZ ve 3D Yüzey", "Modüller", "Alt+9", "grapher"),
-  nav("nav-hist", "Hesaplama Geçmişi", "Kaydedilen tüm bilimsel hesaplamaları inceleyin veya dışa aktarın", "Sistem", "Alt+0", "history"),
-  nav("nav-settings", "Ayarlar & OTA Güncelleme Merkezi", "Ondalık hassasiyet, başlangıç güncelleme kontrolü ve sistem yapılandırması", "Sistem", undefined, "settings"),
+  ...ALT_SCREENS.flatMap(navigation),
+  ...SCREENS.filter((s) => !s.alt).flatMap(navigation),
 ];
 
 export const QUICK_CATEGORY = "Hızlı Matematik Aksiyonu";
