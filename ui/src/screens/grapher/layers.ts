@@ -24,8 +24,9 @@ export interface Layer {
 }
 
 export const PALETTE_SIZE = 8;
-/** Palette slots of the fixed colours: derivative amber, integral violet, shapes pink. */
-export const DERIVATIVE_SLOT = 2;
+/** The derivative layer's own colour, outside the curve palette so it is never a curve's. */
+export const DERIVATIVE_COLOUR = PALETTE_SIZE;
+/** Palette slots of the fixed colours: integral violet, shapes pink. */
 export const INTEGRAL_SLOT = 4;
 export const SHAPE_SLOT = 5;
 
@@ -57,7 +58,7 @@ export interface GraphCurve {
 
 export interface Graph2DResponse {
   curves: GraphCurve[];
-  critical_points: Array<CriticalPoint & { curve_index: number; expression: string }>;
+  critical_points: Array<CriticalPoint & { curve_index: number; expression: string; other_index?: number }>;
 }
 
 export interface Graph2DRequest {
@@ -89,7 +90,8 @@ export function formulaLayer(id: string, expression: string, color: number, isPo
 export function derivedLayer(id: string, base: Layer, op: "derivative" | "integral"): Layer {
   const derivative = op === "derivative";
   return {
-    ...formulaLayer(id, derivative ? `d/dx [${base.expression}]` : `∫ ${base.expression} dx`, derivative ? DERIVATIVE_SLOT : INTEGRAL_SLOT, false),
+    ...formulaLayer(id, derivative ? `d/dx [${base.expression}]` : `∫ ${base.expression} dx`, INTEGRAL_SLOT, false),
+    color: derivative ? DERIVATIVE_COLOUR : INTEGRAL_SLOT,
     points: derivedPoints(op, base.points),
     dashed: true,
     source: { kind: "derived", base: base.id, op },
