@@ -249,6 +249,24 @@ function ToolsTab({ layers, setLayers, getView, area, setArea, onStatus, onGeome
 
   return (
     <div className="grapher__tab">
+      <section className="grapher__group" aria-label="Analitik geometri araçları">
+        <h3 className="grapher__heading">Analitik Geometri Araçları</h3>
+        <Field label="Araç">
+          {(id) => <Select id={id} options={GEOMETRY_TOOLS} value={tool} onChange={(e) => setTool(e.target.value as GeometryTool)} />}
+        </Field>
+        {tool === "external_tangent" ? (
+          <FormGrid columns={2}>
+            <Field label="x₀">{(id) => <TextInput id={id} mono value={extX} onChange={(e) => setExtX(e.target.value)} />}</Field>
+            <Field label="y₀">{(id) => <TextInput id={id} mono value={extY} onChange={(e) => setExtY(e.target.value)} />}</Field>
+          </FormGrid>
+        ) : null}
+        <Toolbar label="Geometri">
+          <Button variant="primary" busy={busy} busyLabel="Hesaplanıyor..." onClick={() => void runGeometry()}>
+            Geometri Aracını Çalıştır
+          </Button>
+        </Toolbar>
+        {found !== null ? <p className="grapher__hint">{found} doğru grafikte numaralı çizildi; listesi grafiğin altında.</p> : null}
+      </section>
       <section className="grapher__group" aria-label="Eğri altı alan">
         <h3 className="grapher__heading">🌟 Eğri Altı Alan Tarama</h3>
         <FormGrid columns={2}>
@@ -275,24 +293,6 @@ function ToolsTab({ layers, setLayers, getView, area, setArea, onStatus, onGeome
           <Button onClick={() => addDerived("derivative")}>+ Türev f'(x)</Button>
           <Button onClick={() => addDerived("integral")}>+ İntegral ∫f(x)dx</Button>
         </Toolbar>
-      </section>
-      <section className="grapher__group" aria-label="Analitik geometri araçları">
-        <h3 className="grapher__heading">Analitik Geometri Araçları</h3>
-        <Field label="Araç">
-          {(id) => <Select id={id} options={GEOMETRY_TOOLS} value={tool} onChange={(e) => setTool(e.target.value as GeometryTool)} />}
-        </Field>
-        {tool === "external_tangent" ? (
-          <FormGrid columns={2}>
-            <Field label="x₀">{(id) => <TextInput id={id} mono value={extX} onChange={(e) => setExtX(e.target.value)} />}</Field>
-            <Field label="y₀">{(id) => <TextInput id={id} mono value={extY} onChange={(e) => setExtY(e.target.value)} />}</Field>
-          </FormGrid>
-        ) : null}
-        <Toolbar label="Geometri">
-          <Button variant="primary" busy={busy} busyLabel="Hesaplanıyor..." onClick={() => void runGeometry()}>
-            Geometri Aracını Çalıştır
-          </Button>
-        </Toolbar>
-        {found !== null ? <p className="grapher__hint">{found} doğru grafikte numaralı çizildi; listesi grafiğin altında.</p> : null}
       </section>
     </div>
   );

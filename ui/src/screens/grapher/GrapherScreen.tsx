@@ -29,7 +29,7 @@ import {
   type View,
 } from "./graphMath";
 import { formulaLayer, layerRequest, readAnswer, type Layer } from "./layers";
-import { markAt, pointText, thinMarks } from "./markLayout";
+import { markAt, MAX_DRAWN_MARKS, pointText, thinMarks } from "./markLayout";
 import { Surface3D } from "./Surface3D";
 import { tikzText } from "./tikz";
 import { evaluateLayer, useLayerEvaluation } from "./useLayerEvaluation";
@@ -47,6 +47,16 @@ const PNG_2X_NAME = "norva-calculator-grafik@2x.png";
 const SVG_NAME = "norva-calculator-grafik.svg";
 
 type Mode = "2d" | "3d";
+
+/** The zoom buttons, each named by what it does to the view. */
+const VIEW_BUTTONS: ReadonlyArray<{ label: string; title: string; apply: (v: View) => View }> = [
+  { label: "Yakınlaştır", title: "Merkeze doğru 2 kat yakınlaştır", apply: (v) => zoomCentre(v, 0.5) },
+  { label: "Uzaklaştır", title: "Merkezden 2 kat uzaklaştır", apply: (v) => zoomCentre(v, 2) },
+  { label: "x daralt", title: "Yalnız x aralığını daralt (×0.8)", apply: (v) => scaleAxis(v, "x", 0.8) },
+  { label: "x genişlet", title: "Yalnız x aralığını genişlet (×1.25)", apply: (v) => scaleAxis(v, "x", 1.25) },
+  { label: "y daralt", title: "Yalnız y aralığını daralt (×0.8)", apply: (v) => scaleAxis(v, "y", 0.8) },
+  { label: "y genişlet", title: "Yalnız y aralığını genişlet (×1.25)", apply: (v) => scaleAxis(v, "y", 1.25) },
+];
 
 export interface ShowOptions {
   criticalPoints: boolean;
@@ -136,8 +146,8 @@ export function GrapherScreen() {
   }, [cursorPx, view, size]);
 
   // The marks drawn for this view and canvas (thinned), and the one under the pointer.
-  const placed = useMemo(() => {
-    if (size.width <= 0 || size.height <= 0) return [];
+  const { placed, inView } = useMemo(() => {
+    if (size.width <= 0 || size.height <= 0) return { placed: [], inView: 0 };
     const m = mapping(view, size.width, size.height);
     return thinMarks(marks, m.toPx, m.toPy, size.width, size.height);
   }, [marks, view, size]);
@@ -147,7 +157,7 @@ export function GrapherScreen() {
     (width: number, height: number, legend = false) => {
       const m = mapping(view, width, height);
       // An export at another size places its own marks; the canvas reuses the ones hovered.
-      const marksHere = width === size.width && height === size.height ? placed : thinMarks(marks, m.toPx, m.toPy, width, height);
+      const marksHere = width === size.width && height === size.height ? placed : thinMarks(marks, m.toPx, m.toPy, width, height).placed;
       return build2DScene(
         { width, height, view, layers: visible, marks: marksHere, asymptotes, hovered: legend ? null : hovered, selected, cursor: legend ? null : cursor, area, geometry, show, legend },
         theme,
@@ -340,16 +350,23 @@ export function GrapherScreen() {
       <div className={mode === "3d" ? "grapher is-hidden" : "grapher"}>
         <div className="grapher__main">
           <Panel ariaLabel="Grafik">
-            <Toolbar label="Görünüm" align="between">
+            <Toolbar label="Görünüm">
               <span className="grapher__buttons">
-                <Button variant="secondary" title="Merkeze doğru 2 kat yakınlaştır" onClick={() => setView((v) => zoomCentre(v, 0.5))}>Yakınlaştır ×2</Button>
-                <Button variant="secondary" title="Merkezden 2 kat uzaklaştır" onClick={() => setView((v) => zoomCentre(v, 2))}>Uzaklaştır ×2</Button>
-                <Button variant="secondary" title="x aralığını genişlet (×1.25)" onClick={() => setView((v) => scaleAxis(v, "x", 1.25))}>x Uzaklaştır</Button>
-                <Button variant="secondary" title="x aralığını daralt (×0.8)" onClick={() => setView((v) => scaleAxis(v, "x", 0.8))}>x Yakınlaştır</Button>
-                <Button variant="secondary" title="y aralığını genişlet (×1.25)" onClick={() => setView((v) => scaleAxis(v, "y", 1.25))}>y Uzaklaştır</Button>
-                <Button variant="secondary" title="y aralığını daralt (×0.8)" onClick={() => setView((v) => scaleAxis(v, "y", 0.8))}>y Yakınlaştır</Button>
-                <Button variant={lock ? "primary" : "secondary"} onClick={toggleLock}>[ 1:1 ]</Button>
-                <Button variant="secondary" onClick={resetView}>[ Sıfırla ]</Button>
+                {VIEW_BUTTONS.map((b) => (
+                  <Button key={b.label} variant="secondary" title={b.title} onClick={() => setView(b.apply)}>
+                    {b.label}
+                  </Button>
+                ))}
+                <Button variant={lock ? "primary" : "secondary"} title="Eksenlerde eşit birim (çemberler yuvarlak kalır)" onClick={toggleLock}>[ 1:1 ]</Button>
+                <Button variant="secondary" title="Görünümü [-10, 10] aralığına döndür" onClick={resetView}>[ Sıfırla ]</Button>
+              </span>
+            </Toolbar>
+            <Toolbar label="Gösterim ve dışa aktarma" align="between">
+              <span className="grapher__options">
+                <label className="grapher__switch"><Switch checked={show.criticalPoints} onChange={toggle("criticalPoints")} label="Kritik noktalar" /> Kritik noktalar</label>
+                <label className="grapher__switch"><Switch checked={show.tangent} onChange={toggle("tangent")} label="Teğet inceleyici" /> Teğet inceleyici</label>
+                <label className="grapher__switch"><Switch checked={show.asymptotes} onChange={toggle("asymptotes")} label="Asimptotlar" /> Asimptotlar</label>
+                <label className="grapher__switch"><Switch checked={show.polarGrid} onChange={toggle("polarGrid")} label="Polar ızgara" /> Polar ızgara</label>
               </span>
               <span className="grapher__buttons">
                 <Button variant="ghost" onClick={() => void exportPng(window.devicePixelRatio || 1, PNG_NAME)}>📷 PNG</Button>
@@ -358,12 +375,6 @@ export function GrapherScreen() {
                 <Button variant="ghost" onClick={() => void exportTikz()}>📄 TikZ</Button>
               </span>
             </Toolbar>
-            <div className="grapher__options">
-              <label className="grapher__switch"><Switch checked={show.criticalPoints} onChange={toggle("criticalPoints")} label="Kritik noktalar" /> Kritik noktalar</label>
-              <label className="grapher__switch"><Switch checked={show.tangent} onChange={toggle("tangent")} label="Teğet inceleyici" /> Teğet inceleyici</label>
-              <label className="grapher__switch"><Switch checked={show.asymptotes} onChange={toggle("asymptotes")} label="Asimptotlar" /> Asimptotlar</label>
-              <label className="grapher__switch"><Switch checked={show.polarGrid} onChange={toggle("polarGrid")} label="Polar ızgara" /> Polar ızgara</label>
-            </div>
             <ChartCanvas
               draw={draw}
               ariaLabel="2D grafik: eğriler, kritik noktalar ve asimptotlar"
@@ -383,9 +394,9 @@ export function GrapherScreen() {
             <p className="grapher__readout mono" data-testid="graph-readout">
               {readout ? readout.map((t) => <span key={t[0]}>{t}</span>) : "Kanvas üzerinde gezin"}
             </p>
-            {marks.length > placed.length && show.criticalPoints ? (
+            {inView > MAX_DRAWN_MARKS && show.criticalPoints ? (
               <p className="grapher__hint" data-testid="graph-thinned">
-                Kalabalığı önlemek için {marks.length} noktanın {placed.length} tanesi çizildi; tümü “Noktalar” sekmesinde.
+                Okunaklı kalsın diye görünen {inView} noktanın {placed.length} tanesi çizildi; tümü “Noktalar” sekmesinde. Yakınlaştırdıkça daha fazlası görünür.
               </p>
             ) : null}
             {geometry ? <GeometryResult answer={geometry} onClear={() => setGeometry(null)} /> : null}

@@ -26,7 +26,7 @@ export interface TextMetrics {
 }
 
 /** Pixels per x label and per y label at most, so labels never crowd. */
-const X_LABEL_SPACING = 80;
+const X_LABEL_SPACING = 60;
 const Y_LABEL_SPACING = 44;
 const EDGE = 3;
 const GAP = 4;
@@ -59,7 +59,10 @@ export function axesLayout(view: View, width: number, height: number, metrics: T
   const xTitleAbove = axisY - GAP - lh >= EDGE;
   titleTexts.push({ text: titles.x, box: { x: width - EDGE - xTitleW, y: xTitleAbove ? axisY - GAP - lh : axisY + GAP, w: xTitleW, h: lh } });
   const yTitleLeft = axisX + GAP + yTitleW + 2 * cw > width;
-  titleTexts.push({ text: titles.y, box: { x: yTitleLeft ? axisX - GAP - yTitleW : axisX + GAP, y: EDGE, w: yTitleW, h: lh } });
+  const yTitle = { text: titles.y, box: { x: yTitleLeft ? axisX - GAP - yTitleW : axisX + GAP, y: EDGE, w: yTitleW, h: lh } };
+  // Both axes in the top right corner: the x title steps left of the y title.
+  if (overlaps(titleTexts[0]!.box, yTitle.box)) titleTexts[0]!.box.x = Math.max(EDGE, yTitle.box.x - 2 * GAP - xTitleW);
+  titleTexts.push(yTitle);
   out.push(...titleTexts);
 
   // x labels under the x axis (above it when the axis is at the bottom edge).

@@ -1,5 +1,6 @@
 // The geometry tools' answers as the studio shows them: one row per line found, with its
 // equation, touching points and distance.
+import type { View } from "./graphMath";
 import type { GeometryLineData } from "./graphScene";
 import { pointText } from "./markLayout";
 
@@ -44,4 +45,31 @@ export function geometryRows(answer: GeometryAnswer): GeometryRow[] {
     points: pointsText(answer.tool, line),
     distance: line.distance === null || !Number.isFinite(line.distance) ? null : line.distance.toFixed(6),
   }));
+}
+
+const inside = (v: View, x: number, y: number) => x >= v.xMin && x <= v.xMax && y >= v.yMin && y <= v.yMax;
+
+/**
+ * Where a line's number goes: its first touching point in view, else the middle of the part
+ * of the line inside the view; null when the line misses the view.
+ */
+export function lineAnchor(tool: GeometryTool, line: GeometryLineData, view: View): { x: number; y: number } | null {
+  if (inside(view, line.x1, line.y1)) return { x: line.x1, y: line.y1 };
+  if (tool !== "external_tangent" && inside(view, line.x2, line.y2)) return { x: line.x2, y: line.y2 };
+  // The visible stretch: a segment for nearest points, the whole line otherwise.
+  const [a, b] = tool === "nearest_points" ? [Math.min(line.x1, line.x2), Math.max(line.x1, line.x2)] : [view.xMin, view.xMax];
+  const slope = tool === "nearest_points" ? (line.x2 === line.x1 ? NaN : (line.y2 - line.y1) / (line.x2 - line.x1)) : line.slope;
+  const at = (x: number) => (tool === "nearest_points" ? line.y1 + slope * (x - line.x1) : line.slope * x + line.intercept);
+  if (!Number.isFinite(slope)) return null;
+  let lo = Math.max(a, view.xMin);
+  let hi = Math.min(b, view.xMax);
+  if (slope !== 0) {
+    const x1 = (view.yMin - at(0)) / slope;
+    const x2 = (view.yMax - at(0)) / slope;
+    lo = Math.max(lo, Math.min(x1, x2));
+    hi = Math.min(hi, Math.max(x1, x2));
+  } else if (!(at(0) >= view.yMin && at(0) <= view.yMax)) return null;
+  if (!(lo <= hi)) return null;
+  const x = (lo + hi) / 2;
+  return { x, y: at(x) };
 }

@@ -3,6 +3,7 @@ import type { GraphTheme } from "../../components/graphTheme";
 import type { Scene, Shape, Stroke } from "../../lib/scene";
 import { axesLayout, type AxisText } from "./axes2d";
 import { INTERSECTION, type Mark } from "./evaluation";
+import { lineAnchor, type GeometryTool } from "./geometry";
 import { mapping, pathRuns, tangentNear, type View } from "./graphMath";
 import { DERIVATIVE_COLOUR, layerTitle, type Layer } from "./layers";
 import { placeLabel, pointText, type PlacedMark, type Rect } from "./markLayout";
@@ -23,7 +24,7 @@ export interface GeometryLineData {
 
 /** The lines a geometry tool found, as drawn on the canvas. */
 export interface GeometryDrawing {
-  tool: string;
+  tool: GeometryTool;
   lines: readonly GeometryLineData[];
 }
 
@@ -244,7 +245,8 @@ export function build2DScene(input: Scene2DInput, theme: GraphTheme): Scene {
       dot(line.x1, line.y1);
       // The external point is where the tangents meet, not a touching point.
       dot(line.x2, line.y2, g.tool === "external_tangent");
-      if (g.lines.length > 1) label(px(line.x1), py(line.y1), String(i + 1), theme.geometry);
+      const anchor = g.lines.length > 1 ? lineAnchor(g.tool, line, v) : null;
+      if (anchor) label(px(anchor.x), py(anchor.y), String(i + 1), theme.geometry);
     });
   }
 

@@ -25,6 +25,12 @@ export const MARK_SPACING = 14;
 const PRIORITY: Record<string, number> = { "Yerel Max": 0, "Yerel Min": 0, Kesişim: 1, Kök: 2 };
 const priority = (m: Mark) => PRIORITY[m.type] ?? 3;
 
+export interface Thinned {
+  placed: PlacedMark[];
+  /** How many marks lie inside the canvas, drawn or not. */
+  inView: number;
+}
+
 /**
  * The marks to draw: inside the canvas, at most `max`, none closer than `spacing` to one
  * already taken. Marks of one priority are taken evenly along the curve when they do not
@@ -39,7 +45,7 @@ export function thinMarks(
   height: number,
   max = MAX_DRAWN_MARKS,
   spacing = MARK_SPACING,
-): PlacedMark[] {
+): Thinned {
   const inside: PlacedMark[] = [];
   for (const mark of marks) {
     const px = toPx(mark.x);
@@ -59,7 +65,7 @@ export function thinMarks(
       if (clear(c)) taken.push(c);
     }
   }
-  return taken;
+  return { placed: taken, inView: inside.length };
 }
 
 /** The drawn mark nearest to (px, py) within `radius` pixels, if any. */

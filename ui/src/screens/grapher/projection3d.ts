@@ -68,8 +68,13 @@ export interface Frame {
   s: number;
 }
 
+/** Room kept at each side for the tick labels outside the box. */
+const LABEL_MARGIN = 48;
+
 export function frameFor(width: number, height: number, right = 0): Frame {
-  return { cx: (width - right) / 2, cy: height / 2 + 10, s: 0.42 * Math.min(width - right, height) };
+  const w = width - right;
+  // The box's corners reach √2·s sideways from the centre when it is turned.
+  return { cx: w / 2, cy: height / 2 + 10, s: Math.max(10, Math.min(0.42 * Math.min(w, height), (w / 2 - LABEL_MARGIN) / Math.SQRT2)) };
 }
 
 /** Screen position of a normalised point. */
