@@ -4,7 +4,7 @@ import { Button, Field, FormGrid, ItemList, Panel, paletteVar, Select, Slider, S
 import { invoke } from "../../lib/invoke";
 import { useAppStore } from "../../store/appStore";
 import { areaUnder, PARAM_NAMES, substituteParams, type ParamName, type Params, type View } from "./graphMath";
-import { pointGroups, type Mark } from "./evaluation";
+import { pointGroups, sameMark, type Mark } from "./evaluation";
 import type { GeometryAnswer, GeometryTool } from "./geometry";
 import { derivedLayer, fixedLayer, layerDetail, layerTitle, MARKER_GLYPHS, SHAPE_SLOT, type Layer } from "./layers";
 import { pointText } from "./markLayout";
@@ -127,7 +127,7 @@ function PointsTab({ marks, layers, selected, onFocusPoint }: GraphSideTabsProps
         leading: <Swatch color={paletteVar(group.colours[group.colours.length - 1]!)} glyph={pointGlyph(p.type)} />,
         title: p.type,
         detail: <span className="mono">{pointText(p.x, p.y)}</span>,
-        selected: selected !== null && selected.x === p.x && selected.y === p.y && selected.layerId === p.layerId,
+        selected: selected !== null && sameMark(selected, p),
         onSelect: () => onFocusPoint(p),
       });
     });

@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
+import { useCallback, useDeferredValue, useEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
 import { Button, ChartCanvas, Field, graphTheme, Panel, Screen, SegmentedControl, Switch, TextInput, Toolbar, type ChartSize } from "../../components";
 import { copyText } from "../../lib/clipboard";
 import { CommandError } from "../../lib/invoke";
@@ -138,6 +138,9 @@ export function GrapherScreen() {
   const visible = useMemo(() => layers.filter((l) => l.visible), [layers]);
   const marks = useMemo(() => visibleMarks(evaluation.answers, layers), [evaluation.answers, layers]);
   const asymptotes = useMemo(() => visibleAsymptotes(evaluation.answers, layers), [evaluation.answers, layers]);
+  // The side lists (hundreds of points when zoomed out) render after the canvas, never holding up a frame.
+  const listedLayers = useDeferredValue(layers);
+  const listedMarks = useDeferredValue(marks);
 
   const cursor = useMemo(() => {
     if (!cursorPx || size.width <= 0 || size.height <= 0) return null;
@@ -393,6 +396,11 @@ export function GrapherScreen() {
             />
             <p className="grapher__readout mono" data-testid="graph-readout">
               {readout ? readout.map((t) => <span key={t[0]}>{t}</span>) : "Kanvas üzerinde gezin"}
+              {hovered ? (
+                <span className="grapher__hovered" data-testid="graph-hovered">
+                  {hovered.mark.type} {pointText(hovered.mark.x, hovered.mark.y)} · tıklayınca kopyalanır
+                </span>
+              ) : null}
             </p>
             {inView > MAX_DRAWN_MARKS && show.criticalPoints ? (
               <p className="grapher__hint" data-testid="graph-thinned">
@@ -437,11 +445,11 @@ export function GrapherScreen() {
           <GraphSideTabs
             tab={tab}
             onTab={setTab}
-            layers={layers}
+            layers={listedLayers}
             setLayers={setLayers}
             clearMarks={clearMarks}
             onLoad={loadLayer}
-            marks={marks}
+            marks={listedMarks}
             selected={selected}
             onFocusPoint={focusPoint}
             params={params}

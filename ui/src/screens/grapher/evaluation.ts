@@ -20,6 +20,14 @@ export interface Mark {
   otherId: string | null;
 }
 
+/**
+ * The same point after a re-evaluation: the analysis of a moved view finds it again only to
+ * within its bisection tolerance.
+ */
+export function sameMark(a: Mark, b: Mark): boolean {
+  return a.type === b.type && a.layerId === b.layerId && a.otherId === b.otherId && Math.abs(a.x - b.x) < 1e-3 && Math.abs(a.y - b.y) < 1e-3;
+}
+
 export interface EvaluationGroup {
   key: string;
   /** Layers in request order: `expressions[i]` belongs to `members[i]`. */

@@ -2,7 +2,7 @@
 import type { GraphTheme } from "../../components/graphTheme";
 import type { Scene, Shape, Stroke } from "../../lib/scene";
 import { axesLayout, type AxisText } from "./axes2d";
-import { INTERSECTION, type Mark } from "./evaluation";
+import { INTERSECTION, sameMark, type Mark } from "./evaluation";
 import { lineAnchor, type GeometryTool } from "./geometry";
 import { mapping, pathRuns, tangentNear, type View } from "./graphMath";
 import { DERIVATIVE_COLOUR, layerTitle, type Layer } from "./layers";
@@ -264,7 +264,7 @@ export function build2DScene(input: Scene2DInput, theme: GraphTheme): Scene {
 
   // 10. The mark under the pointer: its type and coordinates.
   const hov = input.hovered;
-  if (hov && input.show.criticalPoints && !(sel && hov.mark.x === sel.x && hov.mark.y === sel.y)) {
+  if (hov && input.show.criticalPoints && !(sel && sameMark(hov.mark, sel))) {
     shapes.push({ kind: "circle", x: hov.px, y: hov.py, r: 8, stroke: { color: theme.highlight, width: 1.5 } });
     label(hov.px, hov.py, `${hov.mark.type} ${pointText(hov.mark.x, hov.mark.y)}`, colourOf(hov.mark.layerId));
   }

@@ -41,14 +41,6 @@ export interface CriticalPoint {
   point_type: string;
 }
 
-/**
- * The same point after a re-evaluation: the analysis of a moved view finds it again only to
- * within its bisection tolerance.
- */
-export function samePoint(a: CriticalPoint, b: CriticalPoint): boolean {
-  return a.point_type === b.point_type && Math.abs(a.x - b.x) < 1e-3 && Math.abs(a.y - b.y) < 1e-3;
-}
-
 export interface GraphCurve {
   expression: string;
   points: Array<[number | null, number | null]>;
