@@ -88,7 +88,10 @@ describe("3D projection", () => {
   it("projects the centre below the middle and follows the rotation formulas", () => {
     const frame = frameFor(400, 300);
     expect(projectPoint(0, 0, 0, { rotX: 0.8, rotZ: 0.6 }, frame)).toEqual([200, 160]);
-    const s = 0.42 * 300;
+    const s = frame.s;
+    // The turned box stays inside the canvas with room for its labels.
+    expect(Math.SQRT2 * s).toBeLessThanOrEqual(200 - 40);
+    expect(frameFor(1200, 380).s).toBeCloseTo(0.42 * 380, 9);
     // No rotation: x goes right, z up by 0.7·s.
     const [sx, sy] = projectPoint(1, 0, 1, { rotX: 0, rotZ: 0 }, frame);
     expect(sx).toBeCloseTo(200 + s, 9);
