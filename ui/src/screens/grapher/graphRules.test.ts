@@ -86,12 +86,9 @@ describe("TikZ text", () => {
 
 describe("3D projection", () => {
   it("projects the centre below the middle and follows the rotation formulas", () => {
-    const frame = frameFor(400, 300);
+    const frame = { cx: 200, cy: 160, s: 126 };
     expect(projectPoint(0, 0, 0, { rotX: 0.8, rotZ: 0.6 }, frame)).toEqual([200, 160]);
     const s = frame.s;
-    // The turned box stays inside the canvas with room for its labels.
-    expect(Math.SQRT2 * s).toBeLessThanOrEqual(200 - 40);
-    expect(frameFor(1200, 380).s).toBeCloseTo(0.42 * 380, 9);
     // No rotation: x goes right, z up by 0.7·s.
     const [sx, sy] = projectPoint(1, 0, 1, { rotX: 0, rotZ: 0 }, frame);
     expect(sx).toBeCloseTo(200 + s, 9);
@@ -103,6 +100,23 @@ describe("3D projection", () => {
     // Tilting by a quarter turn about x: z leaves the screen's vertical, y's depth counts with 0.3·s.
     const [, ty] = projectPoint(0, 0, 1, { rotX: Math.PI / 2, rotZ: 0 }, frame);
     expect(ty).toBeCloseTo(160 + 0.3 * s, 9);
+  });
+
+  it("places the turned box with its labels inside the view at every angle", () => {
+    for (const rot of [{ rotX: 0.8, rotZ: 0.6 }, { rotX: 1.5, rotZ: 2 }, { rotX: 0.1, rotZ: -0.7 }]) {
+      for (const [w, h] of [[400, 300], [1200, 380]] as const) {
+        const frame = frameFor(w, h, 0, rot);
+        for (const x of [-1, 1])
+          for (const y of [-1, 1])
+            for (const z of [-1, 1]) {
+              const [px, py] = projectPoint(x, y, z, rot, frame);
+              expect(px).toBeGreaterThanOrEqual(40);
+              expect(px).toBeLessThanOrEqual(w - 40);
+              expect(py).toBeGreaterThanOrEqual(40);
+              expect(py).toBeLessThanOrEqual(h - 40);
+            }
+      }
+    }
   });
 
   it("drag turns rotZ freely and clamps rotX to [0.1, 1.5]", () => {

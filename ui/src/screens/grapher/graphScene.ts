@@ -325,7 +325,7 @@ function ticks3d(lo: number, hi: number) {
 export function build3DScene(surface: Surface | null, rot: Rotation, width: number, height: number, theme: GraphTheme): Scene {
   const shapes: Shape[] = [{ kind: "rect", x: 0, y: 0, w: width, h: height, fill: theme.background3d }];
   if (!surface || surface.x_coords.length === 0 || surface.y_coords.length === 0) return { width, height, shapes };
-  const frame = frameFor(width, height, LEGEND_3D_WIDTH);
+  const frame = frameFor(width, height, LEGEND_3D_WIDTH, rot);
   const range = robustZRange(surface);
   const xs = surface.x_coords;
   const ys = surface.y_coords;

@@ -69,12 +69,24 @@ export interface Frame {
 }
 
 /** Room kept at each side for the tick labels outside the box. */
-const LABEL_MARGIN = 48;
+const LABEL_MARGIN = 44;
 
-export function frameFor(width: number, height: number, right = 0): Frame {
+/**
+ * The largest placement that keeps the turned box ([−1, 1]³) and its labels inside a
+ * (width − right) × height view, centred there; never larger than the usual 0.42·min(W, H).
+ */
+export function frameFor(width: number, height: number, right = 0, rot: Rotation = INITIAL_ROTATION): Frame {
   const w = width - right;
-  // The box's corners reach √2·s sideways from the centre when it is turned.
-  return { cx: w / 2, cy: height / 2 + 10, s: Math.max(10, Math.min(0.42 * Math.min(w, height), (w / 2 - LABEL_MARGIN) / Math.SQRT2)) };
+  const unit = { cx: 0, cy: 0, s: 1 };
+  const corners: Array<[number, number]> = [];
+  for (const x of [-1, 1]) for (const y of [-1, 1]) for (const z of [-1, 1]) corners.push(projectPoint(x, y, z, rot, unit));
+  const xs = corners.map((p) => p[0]);
+  const ys = corners.map((p) => p[1]);
+  const spanX = Math.max(...xs) - Math.min(...xs);
+  const spanY = Math.max(...ys) - Math.min(...ys);
+  const s = Math.max(10, Math.min(0.42 * Math.min(w, height), (w - 2 * LABEL_MARGIN) / spanX, (height - 2 * LABEL_MARGIN) / spanY));
+  // Centre the box's extent, not its middle point: the projection is lopsided vertically.
+  return { cx: w / 2 - ((Math.max(...xs) + Math.min(...xs)) / 2) * s, cy: height / 2 - ((Math.max(...ys) + Math.min(...ys)) / 2) * s, s };
 }
 
 /** Screen position of a normalised point. */
