@@ -38,6 +38,13 @@ async function addCurve(expression: string) {
   await expect.poll(() => status().textContent()).toBe(`✓ Eğri eklendi: y = ${expression}`);
 }
 
+/** How many geometry-tool lines the canvas shows (they are drawn in the geometry colour). */
+async function geometryLinesDrawn(): Promise<number> {
+  await page.mouse.move(0, 0);
+  const svg = await exportedSvg();
+  return (svg.match(/<path [^>]*stroke="#f8fafc" stroke-width="1.8"/g) ?? []).length;
+}
+
 /** The current drawing, through the SVG export (the same scene the canvas paints). */
 async function exportedSvg(): Promise<string> {
   const download = page.waitForEvent("download");
@@ -142,9 +149,7 @@ describe("graph studio", () => {
     await result.getByText("y = -2.0000x - 1.0000", { exact: false }).waitFor();
     await result.getByText("y = 2.0000x - 1.0000", { exact: false }).waitFor();
     expect(await result.getByRole("row").count()).toBe(3);
-    await page.mouse.move(0, 0);
-    const svg = await exportedSvg();
-    expect(svg.match(/<path [^>]*stroke="#f8fafc" stroke-width="1.8"/g) ?? []).toHaveLength(2);
+    expect(await geometryLinesDrawn()).toBe(2);
   });
 
   it("draws and lists every common tangent of two parabolas", async () => {
@@ -158,9 +163,7 @@ describe("graph studio", () => {
     const rows = page.getByTestId("geometry-result").getByRole("row");
     await expect.poll(() => rows.count()).toBe(3);
     expect(await rows.nth(2).innerText()).toMatch(/^2\s+y = .*Değme f₁: .*Değme f₂: .*\d\.\d{6}$/s);
-    await page.mouse.move(0, 0);
-    const svg = await exportedSvg();
-    expect(svg.match(/<path [^>]*stroke="#f8fafc" stroke-width="1.8"/g) ?? []).toHaveLength(2);
+    expect(await geometryLinesDrawn()).toBe(2);
   });
 
   it("measures the area and adds derivative and integral layers that follow the view", async () => {
