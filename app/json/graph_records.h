@@ -28,7 +28,8 @@ NORVA_JSON_RECORD(core::CriticalPoint,
                   field("expression", &R::expression),
                   field("point_type", &R::point_type),
                   field("x", &R::x),
-                  field("y", &R::y));
+                  field("y", &R::y),
+                  field("other_index", &R::other_index));
 
 NORVA_JSON_RECORD(core::Graph2DResponse,
                   field("curves", &R::curves),

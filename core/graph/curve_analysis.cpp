@@ -62,7 +62,7 @@ void find_root(const Derivatives& d, const AnalysedCurve& curve, double a, doubl
   const double x = bisect([&](double t) { return d.value(t); }, a, *fa, b, 30);
   const auto fx = d.value(x);
   if (!fx || !(std::fabs(*fx) < 0.01) || has_point_near(out, kRootLabel, x, 0.01)) return;
-  out.push_back({curve.index, curve.text, kRootLabel, x, 0.0});
+  out.push_back({curve.index, curve.text, kRootLabel, x, 0.0, curve.index});
 }
 
 void find_extremum(const Derivatives& d, const AnalysedCurve& curve, double a, double b,
@@ -77,7 +77,7 @@ void find_extremum(const Derivatives& d, const AnalysedCurve& curve, double a, d
   if (!fx || !sx || !(std::fabs(*sx) < 0.01) || !cx || !(std::fabs(*cx) > 0.001)) return;
   const char* type = *cx < 0 ? kMaximumLabel : kMinimumLabel;
   if (has_point_near(out, type, x, 0.01)) return;
-  out.push_back({curve.index, curve.text, type, x, *fx});
+  out.push_back({curve.index, curve.text, type, x, *fx, curve.index});
 }
 
 void find_inflection(const Derivatives& d, const AnalysedCurve& curve, double a, double b,
@@ -97,7 +97,7 @@ void find_inflection(const Derivatives& d, const AnalysedCurve& curve, double a,
   const auto cx = d.curvature(x);
   if (!fx || !cx || !(std::fabs(*cx) < 0.05)) return;
   if (has_point_near(out, kInflectionLabel, x, 0.02)) return;
-  out.push_back({curve.index, curve.text, kInflectionLabel, x, *fx});
+  out.push_back({curve.index, curve.text, kInflectionLabel, x, *fx, curve.index});
 }
 
 }  // namespace
@@ -138,6 +138,8 @@ std::vector<CriticalPoint> find_intersections(const std::vector<AnalysedCurve>& 
         return *ya - *yb;
       };
       const std::string label = curves[i].text + " ∩ " + curves[j].text;
+      // Each pair keeps its own crossings: three curves through one point give three.
+      const std::size_t pair_start = points.size();
       for (int k = 0; k < kIntersectionIntervals; ++k) {
         const double a = x_min + k * step;
         const double b = a + step;
@@ -147,8 +149,12 @@ std::vector<CriticalPoint> find_intersections(const std::vector<AnalysedCurve>& 
         const double x = bisect(difference, a, *da, b, 25);
         const auto dx = difference(x);
         if (!dx || !(std::fabs(*dx) < 0.01)) continue;
-        if (has_point_near(points, kIntersectionLabel, x, 0.01)) continue;
-        points.push_back({curves[j].index, label, kIntersectionLabel, x, *fa.finite(x)});
+        const bool seen =
+            std::any_of(points.begin() + pair_start, points.end(),
+                        [&](const CriticalPoint& p) { return std::fabs(p.x - x) < 0.01; });
+        if (seen) continue;
+        points.push_back(
+            {curves[j].index, label, kIntersectionLabel, x, *fa.finite(x), curves[i].index});
       }
     }
   }

@@ -45,6 +45,9 @@ struct CriticalPoint {
   std::string point_type;         // one of the labels above
   double x = 0.0;
   double y = 0.0;
+  // The other curve of an intersection (the earlier one in the request); for a curve's own
+  // points the same as curve_index.
+  std::uint64_t other_index = 0;
 };
 
 struct Graph2DResponse {

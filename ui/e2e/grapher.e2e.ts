@@ -38,6 +38,13 @@ async function addCurve(expression: string) {
   await expect.poll(() => status().textContent()).toBe(`✓ Eğri eklendi: y = ${expression}`);
 }
 
+/** How many geometry-tool lines the canvas shows (they are drawn in the geometry colour). */
+async function geometryLinesDrawn(): Promise<number> {
+  await page.mouse.move(0, 0);
+  const svg = await exportedSvg();
+  return (svg.match(/<path [^>]*stroke="#f8fafc" stroke-width="1.8"/g) ?? []).length;
+}
+
 /** The current drawing, through the SVG export (the same scene the canvas paints). */
 async function exportedSvg(): Promise<string> {
   const download = page.waitForEvent("download");
@@ -71,6 +78,7 @@ describe("graph studio", () => {
     await addCurve("x^2 - 1");
     await tab("Noktalar").click();
     await page.getByText("Otomatik Kritik Noktalar (3)").waitFor();
+    await page.getByRole("list", { name: "Kritik noktalar" }).getByText("y = x^2 - 1", { exact: true }).waitFor();
     const rows = page.getByRole("list", { name: "Kritik noktalar" }).getByRole("listitem");
     await expect.poll(() => rows.allInnerTexts()).toEqual([
       expect.stringMatching(/Kök\s+\(-1\.0000, 0\.0000\)/),
@@ -84,6 +92,47 @@ describe("graph studio", () => {
     await expect.poll(() => status().textContent()).toBe("✓ Kamera orijine sıfırlandı [-10, 10]");
   });
 
+  it("marks and lists the points of every visible curve and of every pair's intersections", async () => {
+    await startOver();
+    await addCurve("sin(x)");
+    await addCurve("cos(x)");
+    await addCurve("x/4 - 1");
+    await tab("Noktalar").click();
+    const list = page.getByRole("list", { name: "Kritik noktalar" });
+    for (const heading of ["y = sin(x)", "y = cos(x)", "y = x/4 - 1", "sin(x) ∩ cos(x)", "sin(x) ∩ x/4 - 1", "cos(x) ∩ x/4 - 1"]) {
+      await list.getByText(heading, { exact: true }).waitFor();
+    }
+    // sin(x) and cos(x) cross at π/4 + kπ; x/4 - 1 has its root at 4.
+    const rows = await list.getByRole("listitem").allInnerTexts();
+    expect(rows.some((r) => /Kesişim\s+\(0\.7854, 0\.7071\)/.test(r))).toBe(true);
+    expect(rows.some((r) => /Kök\s+\(4\.0000, 0\.0000\)/.test(r))).toBe(true);
+    expect(rows.some((r) => /Yerel Max\s+\(1\.5708, 1\.0000\)/.test(r))).toBe(true);
+    expect(rows.some((r) => /Yerel Max\s+\(0\.0000, 1\.0000\)/.test(r))).toBe(true);
+    // On the canvas: marks in each curve's colour; intersections ringed in the other curve's.
+    await page.mouse.move(0, 0);
+    const svg = await exportedSvg();
+    for (const colour of ["#0ea5e9", "#10b981", "#f59e0b"]) expect(svg).toMatch(new RegExp(`<(circle|path)[^>]*fill="${colour}"[^>]*stroke="#0a111e"`));
+    expect(svg).toMatch(/<path d="[^"]*Z" fill="#10b981" stroke="#0ea5e9" stroke-width="2"/);
+    // The legend of the export names each curve.
+    for (const name of ["y = sin(x)", "y = cos(x)", "y = x/4 - 1"]) expect(svg).toContain(`>${name}</text>`);
+  });
+
+  it("shows a mark's coordinates under the pointer and copies them on a click", async () => {
+    await startOver();
+    await addCurve("x^2 - 1");
+    await button("[ Sıfırla ]").click();
+    const box = (await canvas().boundingBox())!;
+    // The root at x = 1 on the default view (x −10…10, y −6…6).
+    const px = box.x + (11 / 20) * box.width;
+    const py = box.y + (6 / 12) * box.height;
+    await page.mouse.move(px, py);
+    await expect.poll(() => page.getByTestId("graph-hovered").textContent()).toBe("Kök (1.0000, 0.0000) · tıklayınca kopyalanır");
+    await page.mouse.down();
+    await page.mouse.up();
+    await expect.poll(() => status().textContent()).toBe("✓ Panoya kopyalandı: Kök (1.0000, 0.0000)");
+    expect(await page.evaluate(() => navigator.clipboard.readText())).toBe("(1.0000, 0.0000)");
+  });
+
   it("runs the external-tangent tool on x^2 from (0, -1)", async () => {
     await startOver();
     await addCurve("x^2");
@@ -95,7 +144,26 @@ describe("graph studio", () => {
     const summary = "P(0.00, -1.00) noktasından geçen 2 adet teğet doğrusu bulundu.";
     await expect.poll(() => status().textContent()).toBe(`✓ Geometri aracı tamamlandı: ${summary}`);
     await page.getByText(summary, { exact: true }).waitFor();
-    await page.getByText("y = -2.0000x - 1.0000", { exact: false }).waitFor();
+    // Both tangents are listed beside the canvas and drawn on it.
+    const result = page.getByTestId("geometry-result");
+    await result.getByText("y = -2.0000x - 1.0000", { exact: false }).waitFor();
+    await result.getByText("y = 2.0000x - 1.0000", { exact: false }).waitFor();
+    expect(await result.getByRole("row").count()).toBe(3);
+    expect(await geometryLinesDrawn()).toBe(2);
+  });
+
+  it("draws and lists every common tangent of two parabolas", async () => {
+    await startOver();
+    await addCurve("x^2");
+    await addCurve("-(x-3)^2 - 1");
+    await tab("Araçlar").click();
+    await page.getByLabel("Araç", { exact: true }).selectOption("common_tangent");
+    await button("Geometri Aracını Çalıştır").click();
+    await expect.poll(() => status().textContent()).toMatch(/^✓ Geometri aracı tamamlandı: 2 adet ortak teğet/);
+    const rows = page.getByTestId("geometry-result").getByRole("row");
+    await expect.poll(() => rows.count()).toBe(3);
+    expect(await rows.nth(2).innerText()).toMatch(/^2\s+y = .*Değme f₁: .*Değme f₂: .*\d\.\d{6}$/s);
+    expect(await geometryLinesDrawn()).toBe(2);
   });
 
   it("measures the area and adds derivative and integral layers that follow the view", async () => {
@@ -109,12 +177,12 @@ describe("graph studio", () => {
     await tab("Eğriler").click();
     await page.getByText("y = d/dx [sin(x)]").waitFor();
     // After zooming out the derivative still spans the new view: it follows its base layer.
-    await button("[ X - ]").click();
+    await button("x genişlet").click();
     await page.mouse.move(0, 0);
     await expect
       .poll(async () => {
         const svg = await exportedSvg();
-        const dashed = svg.match(/<path d="M([-\d.]+) [^"]*"[^>]*stroke="#f59e0b" stroke-width="2.2"[^>]*stroke-dasharray/);
+        const dashed = svg.match(/<path d="M([-\d.]+) [^"]*"[^>]*stroke="#a3e635" stroke-width="2.2"[^>]*stroke-dasharray/);
         return dashed ? Number(dashed[1]) : null;
       })
       .toBeLessThan(5);
@@ -135,11 +203,19 @@ describe("graph studio", () => {
       expect(bytes.readUInt32BE(16)).toBe(Math.round(size!.width * scale));
       expect(bytes.readUInt32BE(20)).toBe(Math.round(size!.height * scale));
     }
+    await addCurve("cos(x)");
     await button("📄 TikZ").click();
-    await page.getByText("LaTeX pgfplots kodu panoya kopyalandı.").waitFor();
+    await page.getByText("LaTeX pgfplots kodu panoya kopyalandı.").first().waitFor();
     const text = await page.evaluate(() => navigator.clipboard.readText());
-    expect(text.split("\n")).toContain("\\addplot[domain=-12.50:12.50, samples=200, color=blue, thick] {sin(x)};");
+    const lines = text.split("\n");
     expect(text.startsWith("\\begin{tikzpicture}\n\\begin{axis}[\n  axis lines = middle,\n  xmin = -12.50, xmax = 12.50,")).toBe(true);
+    // pgfplots reads sin's argument in degrees unless told otherwise.
+    expect(lines).toContain("  trig format plots=rad,");
+    const plots = lines.filter((l) => l.startsWith("\\addplot"));
+    expect(plots, text).toEqual([
+      "\\addplot[domain=-12.50:12.50, samples=200, color={rgb,255:red,14;green,165;blue,233}, thick] {sin(x)};",
+      "\\addplot[domain=-12.50:12.50, samples=200, color={rgb,255:red,245;green,158;blue,11}, thick] {cos(x)};",
+    ]);
     expect(text).not.toContain("d/dx");
   });
 
@@ -263,7 +339,10 @@ describe("graph studio", () => {
     expect(lit).toBeGreaterThan(0.05);
     await page.getByLabel("z = f(x, y):").fill("x +");
     await button("🚀 3D Yüzeyi Çiz").click();
-    await page.getByText("3D Hata").waitFor();
+    await page.getByText("3D Hata").first().waitFor();
+    // The failure replaces the success line with its own text.
+    await expect.poll(() => status().textContent()).toMatch(/^✗ /);
+    expect(await status().textContent()).not.toContain("oluşturuldu");
     await button("2D Grafik").click();
     await page.getByLabel("y = f(x)").waitFor();
   });

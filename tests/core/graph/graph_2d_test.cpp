@@ -139,6 +139,7 @@ TEST(Graph2D, IntersectionsKeepTheRequestIndices) {
   ASSERT_EQ(crossings.size(), 3u);
   for (const CriticalPoint& p : crossings) {
     EXPECT_EQ(p.curve_index, 2u);
+    EXPECT_EQ(p.other_index, 1u);
     EXPECT_EQ(p.expression, "sin(x) ∩ cos(x)");
     EXPECT_NEAR(p.y, std::sin(p.x), 1e-9);
   }
@@ -148,11 +149,24 @@ TEST(Graph2D, IntersectionsKeepTheRequestIndices) {
   for (const CriticalPoint& p : g.critical_points) {
     if (p.point_type == "Kesişim") continue;
     EXPECT_EQ(p.curve_index, p.expression == "sin(x)" ? 1u : 2u);
+    EXPECT_EQ(p.other_index, p.curve_index);
   }
   // Intersections come after every curve's own points.
   EXPECT_EQ(g.critical_points.back().point_type, "Kesişim");
   EXPECT_EQ(g.critical_points[g.critical_points.size() - 3].point_type, "Kesişim");
   EXPECT_NE(g.critical_points[g.critical_points.size() - 4].point_type, "Kesişim");
+}
+
+TEST(Graph2D, EveryPairKeepsACrossingSharedWithAnotherPair) {
+  // All three lines meet at the origin: each pair reports it once.
+  const Graph2DResponse g = graph({"x", "2*x", "-x"}, -3, 3.1);
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> pairs;
+  for (const CriticalPoint& p : of_type(g, "Kesişim")) {
+    EXPECT_NEAR(p.x, 0, 1e-6);
+    pairs.emplace_back(p.other_index, p.curve_index);
+  }
+  const std::vector<std::pair<std::uint64_t, std::uint64_t>> expected{{0, 1}, {0, 2}, {1, 2}};
+  EXPECT_EQ(pairs, expected);
 }
 
 TEST(Graph2D, ViewRange) {

@@ -15,12 +15,25 @@ export interface ListItem {
   muted?: boolean;
 }
 
+/** A caption between rows that starts a group (not itself a list item for assistive tools). */
+export interface ListHeading {
+  key: string;
+  heading: ReactNode;
+}
+
 /** A list of rows with a title, a detail line and actions, such as layers or found points. */
-export function ItemList({ items, label, emptyText }: { items: readonly ListItem[]; label: string; emptyText?: ReactNode }) {
+export function ItemList({ items, label, emptyText }: { items: readonly (ListItem | ListHeading)[]; label: string; emptyText?: ReactNode }) {
   if (items.length === 0) return emptyText ? <p className="item-list__empty">{emptyText}</p> : null;
   return (
     <ul className="item-list" aria-label={label}>
       {items.map((item) => {
+        if ("heading" in item) {
+          return (
+            <li key={item.key} role="presentation" className="item-list__heading">
+              {item.heading}
+            </li>
+          );
+        }
         const body = (
           <>
             {item.leading ? <span className="item-list__leading" aria-hidden="true">{item.leading}</span> : null}

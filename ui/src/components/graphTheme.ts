@@ -13,12 +13,27 @@ export interface GraphTheme {
   asymptote: string;
   tangent: string;
   normal: string;
+  /** The derivative layer's own colour. */
+  derivative: string;
+  /** Lines and touching points of the geometry tools. */
+  geometry: string;
+  axisTitle: string;
+  /** Behind texts drawn over the picture. */
+  labelBackground: string;
   point: { root: string; max: string; min: string; other: string };
   bands3d: [string, string, string];
   lineWidth: number;
   font: string;
   fontSmall: string;
+  /** Character width and line height of `font` and `fontSmall` (monospace), for laying texts out. */
+  charWidth: number;
+  lineHeight: number;
+  charWidthSmall: number;
+  lineHeightSmall: number;
 }
+
+/** Advance of a monospace glyph per pixel of font size (generous, so boxes never undershoot). */
+const MONO_ADVANCE = 0.62;
 
 export function graphTheme(): GraphTheme {
   const css = getComputedStyle(document.documentElement);
@@ -35,15 +50,24 @@ export function graphTheme(): GraphTheme {
     asymptote: v("--color-graph-asymptote"),
     tangent: v("--color-graph-tangent"),
     normal: v("--color-graph-normal"),
+    derivative: v("--color-graph-derivative"),
+    geometry: v("--color-graph-geometry"),
+    axisTitle: v("--color-graph-axis-title"),
+    labelBackground: v("--color-graph-label-bg"),
     point: { root: v("--color-graph-root"), max: v("--color-graph-max"), min: v("--color-graph-min"), other: v("--color-graph-other") },
     bands3d: [v("--color-graph-3d-low"), v("--color-graph-3d-mid"), v("--color-graph-3d-high")],
     lineWidth: parseFloat(v("--graph-line-width")) || 2,
     font: `${v("--text-sm")} ${v("--font-mono")}`,
     fontSmall: `${v("--text-xs")} ${v("--font-mono")}`,
+    charWidth: (parseFloat(v("--text-sm")) || 12) * MONO_ADVANCE,
+    lineHeight: Math.ceil((parseFloat(v("--text-sm")) || 12) * 1.3),
+    charWidthSmall: (parseFloat(v("--text-xs")) || 11) * MONO_ADVANCE,
+    lineHeightSmall: Math.ceil((parseFloat(v("--text-xs")) || 11) * 1.3),
   };
 }
 
 /** The CSS colour of palette slot i, for swatches beside a layer's name. */
 export function paletteVar(i: number): string {
+  if (i === 8) return "var(--color-graph-derivative)";
   return `var(--color-graph-${(i % 8) + 1})`;
 }

@@ -14,7 +14,7 @@ export { LatexView } from "./LatexView";
 export { MatrixGrid, formatCell } from "./MatrixGrid";
 export { SeriesChart, type ChartDash, type ChartMarker, type ChartSeries, type Range, type SeriesPoint } from "./SeriesChart";
 export { graphTheme, paletteVar, type GraphTheme } from "./graphTheme";
-export { ItemList, Swatch, type ListItem } from "./ItemList";
+export { ItemList, Swatch, type ListHeading, type ListItem } from "./ItemList";
 export { Slider } from "./Slider";
 export { Tabs, type TabOption } from "./Tabs";
 export { ProgressBar } from "./ProgressBar";

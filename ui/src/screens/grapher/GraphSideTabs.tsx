@@ -1,10 +1,13 @@
 // The side tabs of the graph studio: curves, points, sliders, tools and shapes.
 import { memo, useState, type Dispatch, type SetStateAction } from "react";
-import { Button, Field, FormGrid, ItemList, KeyValueList, Panel, paletteVar, ResultCard, Select, Slider, Swatch, Tabs, TextInput, Toolbar } from "../../components";
+import { Button, Field, FormGrid, ItemList, Panel, paletteVar, Select, Slider, Swatch, Tabs, TextInput, Toolbar, type ListHeading, type ListItem } from "../../components";
 import { invoke } from "../../lib/invoke";
 import { useAppStore } from "../../store/appStore";
 import { areaUnder, PARAM_NAMES, substituteParams, type ParamName, type Params, type View } from "./graphMath";
-import { derivedLayer, fixedLayer, layerDetail, layerTitle, MARKER_GLYPHS, samePoint, SHAPE_SLOT, type CriticalPoint, type Layer } from "./layers";
+import { pointGroups, sameMark, type Mark } from "./evaluation";
+import type { GeometryAnswer, GeometryTool } from "./geometry";
+import { derivedLayer, fixedLayer, layerDetail, layerTitle, MARKER_GLYPHS, SHAPE_SLOT, type Layer } from "./layers";
+import { pointText } from "./markLayout";
 import { FAMOUS_CURVES, SHAPES, shapeLayerText } from "./shapes";
 import type { CommandArgs, CommandResult } from "../../api/commands";
 
@@ -18,14 +21,11 @@ const TABS = [
   { value: "shapes", label: "Şekiller" },
 ] as const;
 
-type GeometryTool = "common_tangent" | "nearest_points" | "external_tangent";
 const GEOMETRY_TOOLS = [
   { value: "common_tangent", label: "f₁ ve f₂ Ortak Teğet Doğrusu" },
   { value: "nearest_points", label: "f₁ ve f₂ Arası En Yakın Noktalar" },
   { value: "external_tangent", label: "Dış Noktadan (x₀, y₀) Teğetler" },
 ] as const;
-
-type GeometryResponse = CommandResult<"compute_graph_geometry">;
 
 export interface GraphSideTabsProps {
   tab: SideTab;
@@ -34,9 +34,10 @@ export interface GraphSideTabsProps {
   setLayers: Dispatch<SetStateAction<Layer[]>>;
   clearMarks: () => void;
   onLoad: (layer: Layer) => void;
-  criticalPoints: readonly CriticalPoint[];
-  selected: CriticalPoint | null;
-  onFocusPoint: (p: CriticalPoint) => void;
+  /** Every analysis point of the visible curves, grouped by curve and pair in the list. */
+  marks: readonly Mark[];
+  selected: Mark | null;
+  onFocusPoint: (p: Mark) => void;
   params: Params;
   setParams: Dispatch<SetStateAction<Params>>;
   animating: ReadonlySet<ParamName>;
@@ -46,6 +47,8 @@ export interface GraphSideTabsProps {
   area: { lo: number; hi: number } | null;
   setArea: (area: { lo: number; hi: number } | null) => void;
   onStatus: (text: string) => void;
+  /** A geometry tool's answer (null when it failed), drawn on the canvas and listed beside it. */
+  onGeometry: (answer: GeometryAnswer | null) => void;
 }
 
 export const GraphSideTabs = memo(function GraphSideTabs(props: GraphSideTabsProps) {
@@ -101,26 +104,39 @@ function CurvesTab({ layers, setLayers, clearMarks, onLoad, onStatus }: GraphSid
   );
 }
 
-const pointGlyph = (type: string) => (type === "Kök" ? "●" : type === "Yerel Max" ? "▲" : type === "Yerel Min" ? "▼" : "◆");
-const pointColour = (type: string) =>
-  type === "Kök" ? "var(--color-graph-root)" : type === "Yerel Max" ? "var(--color-graph-max)" : type === "Yerel Min" ? "var(--color-graph-min)" : "var(--color-graph-other)";
+/** The glyph of a point type, the shape drawn on the canvas. */
+const pointGlyph = (type: string) => (type === "Kök" ? "●" : type === "Yerel Max" ? "▲" : type === "Yerel Min" ? "▼" : type === "Kesişim" ? "■" : "◆");
 
-function PointsTab({ criticalPoints, selected, onFocusPoint }: GraphSideTabsProps) {
+function PointsTab({ marks, layers, selected, onFocusPoint }: GraphSideTabsProps) {
+  const items: Array<ListItem | ListHeading> = [];
+  for (const group of pointGroups(marks, layers)) {
+    items.push({
+      key: `h-${group.key}`,
+      heading: (
+        <>
+          {group.colours.map((c, i) => (
+            <Swatch key={i} color={paletteVar(c)} glyph={MARKER_GLYPHS[c] ?? "●"} />
+          ))}
+          <span className="mono">{group.title}</span>
+          <span>({group.marks.length})</span>
+        </>
+      ),
+    });
+    group.marks.forEach((p, i) => {
+      items.push({
+        key: `${group.key}-${i}`,
+        leading: <Swatch color={paletteVar(group.colours[group.colours.length - 1]!)} glyph={pointGlyph(p.type)} />,
+        title: p.type,
+        detail: <span className="mono">{pointText(p.x, p.y)}</span>,
+        selected: selected !== null && sameMark(selected, p),
+        onSelect: () => onFocusPoint(p),
+      });
+    });
+  }
   return (
     <div className="grapher__tab">
-      <h3 className="grapher__heading">Otomatik Kritik Noktalar ({criticalPoints.length})</h3>
-      <ItemList
-        label="Kritik noktalar"
-        emptyText="Aktif eğri için kök veya ekstremum noktası bulunamadı."
-        items={criticalPoints.map((p, i) => ({
-          key: `${i}-${p.x}`,
-          leading: <Swatch color={pointColour(p.point_type)} glyph={pointGlyph(p.point_type)} />,
-          title: p.point_type,
-          detail: <span className="mono">({p.x.toFixed(4)}, {p.y.toFixed(4)})</span>,
-          selected: selected !== null && samePoint(selected, p),
-          onSelect: () => onFocusPoint(p),
-        }))}
-      />
+      <h3 className="grapher__heading">Otomatik Kritik Noktalar ({marks.length})</h3>
+      <ItemList label="Kritik noktalar" emptyText="Görünen eğriler için kök, ekstremum veya kesişim noktası bulunamadı." items={items} />
     </div>
   );
 }
@@ -158,7 +174,7 @@ function SlidersTab({ params, setParams, animating, setAnimating }: GraphSideTab
   );
 }
 
-function ToolsTab({ layers, setLayers, getView, area, setArea, onStatus, params }: GraphSideTabsProps) {
+function ToolsTab({ layers, setLayers, getView, area, setArea, onStatus, onGeometry, params }: GraphSideTabsProps) {
   const addToast = useAppStore((s) => s.addToast);
   const notifyFailure = useAppStore((s) => s.notifyFailure);
   const [x1, setX1] = useState("0");
@@ -168,7 +184,7 @@ function ToolsTab({ layers, setLayers, getView, area, setArea, onStatus, params 
   const [extX, setExtX] = useState("0");
   const [extY, setExtY] = useState("-2");
   const [busy, setBusy] = useState(false);
-  const [geometry, setGeometry] = useState<GeometryResponse | null>(null);
+  const [found, setFound] = useState<number | null>(null);
 
   const visible = layers.filter((l) => l.visible);
   const first = visible[0];
@@ -218,20 +234,40 @@ function ToolsTab({ layers, setLayers, getView, area, setArea, onStatus, params 
     setBusy(true);
     try {
       const result = await invoke("compute_graph_geometry", { req });
-      setGeometry(result);
+      onGeometry({ ...result, tool });
+      setFound(result.lines.length);
       onStatus(`✓ Geometri aracı tamamlandı: ${result.summary}`);
       addToast("success", "Geometri Aracı Hesaptı");
+      revealCanvas();
     } catch (error) {
-      setGeometry(null);
+      onGeometry(null);
+      setFound(null);
       notifyFailure("Geometri Hatası", error);
     } finally {
       setBusy(false);
     }
   };
 
-  const line = geometry?.lines[0];
   return (
     <div className="grapher__tab">
+      <section className="grapher__group" aria-label="Analitik geometri araçları">
+        <h3 className="grapher__heading">Analitik Geometri Araçları</h3>
+        <Field label="Araç">
+          {(id) => <Select id={id} options={GEOMETRY_TOOLS} value={tool} onChange={(e) => setTool(e.target.value as GeometryTool)} />}
+        </Field>
+        {tool === "external_tangent" ? (
+          <FormGrid columns={2}>
+            <Field label="x₀">{(id) => <TextInput id={id} mono value={extX} onChange={(e) => setExtX(e.target.value)} />}</Field>
+            <Field label="y₀">{(id) => <TextInput id={id} mono value={extY} onChange={(e) => setExtY(e.target.value)} />}</Field>
+          </FormGrid>
+        ) : null}
+        <Toolbar label="Geometri">
+          <Button variant="primary" busy={busy} busyLabel="Hesaplanıyor..." onClick={() => void runGeometry()}>
+            Geometri Aracını Çalıştır
+          </Button>
+        </Toolbar>
+        {found !== null ? <p className="grapher__hint">{found} doğru grafikte numaralı çizildi; listesi grafiğin altında.</p> : null}
+      </section>
       <section className="grapher__group" aria-label="Eğri altı alan">
         <h3 className="grapher__heading">🌟 Eğri Altı Alan Tarama</h3>
         <FormGrid columns={2}>
@@ -259,35 +295,16 @@ function ToolsTab({ layers, setLayers, getView, area, setArea, onStatus, params 
           <Button onClick={() => addDerived("integral")}>+ İntegral ∫f(x)dx</Button>
         </Toolbar>
       </section>
-      <section className="grapher__group" aria-label="Analitik geometri araçları">
-        <h3 className="grapher__heading">Analitik Geometri Araçları</h3>
-        <Field label="Araç">
-          {(id) => <Select id={id} options={GEOMETRY_TOOLS} value={tool} onChange={(e) => setTool(e.target.value as GeometryTool)} />}
-        </Field>
-        {tool === "external_tangent" ? (
-          <FormGrid columns={2}>
-            <Field label="x₀">{(id) => <TextInput id={id} mono value={extX} onChange={(e) => setExtX(e.target.value)} />}</Field>
-            <Field label="y₀">{(id) => <TextInput id={id} mono value={extY} onChange={(e) => setExtY(e.target.value)} />}</Field>
-          </FormGrid>
-        ) : null}
-        <Toolbar label="Geometri">
-          <Button variant="primary" busy={busy} busyLabel="Hesaplanıyor..." onClick={() => void runGeometry()}>
-            Geometri Aracını Çalıştır
-          </Button>
-        </Toolbar>
-        {geometry ? (
-          <ResultCard title="Sonuç" summary={geometry.summary} tone="success">
-            <KeyValueList
-              items={[
-                ...(line ? [["Doğru", line.equation] as [string, string]] : []),
-                ...(line && line.distance !== null ? [["Mesafe", line.distance.toFixed(6)] as [string, string]] : []),
-              ]}
-            />
-          </ResultCard>
-        ) : null}
-      </section>
     </div>
   );
+}
+
+/** Brings the canvas (and the result under it) into view when the layout put it out of sight. */
+function revealCanvas() {
+  const canvas = document.querySelector("canvas.chart-canvas--graph");
+  if (!canvas) return;
+  const box = canvas.getBoundingClientRect();
+  if (box.top < 0 || box.bottom > window.innerHeight) canvas.scrollIntoView({ block: "start", behavior: "smooth" });
 }
 
 function ShapesTab({ layers, setLayers, onStatus }: GraphSideTabsProps) {

@@ -1,11 +1,14 @@
-import { useCallback, useEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
+import { useCallback, useDeferredValue, useEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
 import { Button, ChartCanvas, Field, graphTheme, Panel, Screen, SegmentedControl, Switch, TextInput, Toolbar, type ChartSize } from "../../components";
 import { copyText } from "../../lib/clipboard";
 import { CommandError } from "../../lib/invoke";
 import { paintScene, sceneToPng, sceneToSvg } from "../../lib/scene";
 import { saveFile } from "../../lib/saveFile";
 import { useAppStore } from "../../store/appStore";
+import { visibleAsymptotes, visibleMarks, type Mark } from "./evaluation";
+import { GeometryResult, type GeometryAnswer } from "./GeometryResult";
 import { GraphSideTabs, type SideTab } from "./GraphSideTabs";
+import { failedStatus, okStatus, type Status } from "./status";
 import { build2DScene } from "./graphScene";
 import {
   animateParams,
@@ -25,10 +28,11 @@ import {
   type Params,
   type View,
 } from "./graphMath";
-import { formulaLayer, layerRequest, readAnswer, type CriticalPoint, type Layer } from "./layers";
+import { formulaLayer, layerRequest, readAnswer, type Layer } from "./layers";
+import { markAt, MAX_DRAWN_MARKS, pointText, thinMarks } from "./markLayout";
 import { Surface3D } from "./Surface3D";
 import { tikzText } from "./tikz";
-import { evaluateLayer, useLayerEvaluation, type MarksById } from "./useLayerEvaluation";
+import { evaluateLayer, useLayerEvaluation } from "./useLayerEvaluation";
 
 const QUICK_CURVES: ReadonlyArray<{ expr: string; polar: boolean }> = [
   { expr: "sin(x) * x", polar: false },
@@ -44,6 +48,16 @@ const SVG_NAME = "norva-calculator-grafik.svg";
 
 type Mode = "2d" | "3d";
 
+/** The zoom buttons, each named by what it does to the view. */
+const VIEW_BUTTONS: ReadonlyArray<{ label: string; title: string; apply: (v: View) => View }> = [
+  { label: "Yakınlaştır", title: "Merkeze doğru 2 kat yakınlaştır", apply: (v) => zoomCentre(v, 0.5) },
+  { label: "Uzaklaştır", title: "Merkezden 2 kat uzaklaştır", apply: (v) => zoomCentre(v, 2) },
+  { label: "x daralt", title: "Yalnız x aralığını daralt (×0.8)", apply: (v) => scaleAxis(v, "x", 0.8) },
+  { label: "x genişlet", title: "Yalnız x aralığını genişlet (×1.25)", apply: (v) => scaleAxis(v, "x", 1.25) },
+  { label: "y daralt", title: "Yalnız y aralığını daralt (×0.8)", apply: (v) => scaleAxis(v, "y", 0.8) },
+  { label: "y genişlet", title: "Yalnız y aralığını genişlet (×1.25)", apply: (v) => scaleAxis(v, "y", 1.25) },
+];
+
 export interface ShowOptions {
   criticalPoints: boolean;
   tangent: boolean;
@@ -52,6 +66,9 @@ export interface ShowOptions {
 }
 
 const addedText = (expr: string, polar: boolean) => `✓ Eğri eklendi: ${polar ? "r(θ) = " : "y = "}${expr}`;
+
+/** A press that moves less than this (pixels) is a click or tap, not a drag. */
+const CLICK_SLOP = 4;
 
 export function GrapherScreen() {
   const addToast = useAppStore((s) => s.addToast);
@@ -66,23 +83,24 @@ export function GrapherScreen() {
   const [minX, setMinX] = useState("-10");
   const [maxX, setMaxX] = useState("10");
   const [layers, setLayers] = useState<Layer[]>(() => [formulaLayer("c_initial", "sin(x)", 0, false)]);
-  const [marks, setMarks] = useState<MarksById>({});
   const [view, setViewState] = useState<View>(INITIAL_VIEW);
   const [lock, setLock] = useState(false);
   const [show, setShow] = useState<ShowOptions>({ criticalPoints: true, tangent: true, asymptotes: true, polarGrid: false });
   const [params, setParams] = useState<Params>(INITIAL_PARAMS);
   const [animating, setAnimating] = useState<ReadonlySet<ParamName>>(new Set());
-  const [selected, setSelected] = useState<CriticalPoint | null>(null);
+  const [selected, setSelected] = useState<Mark | null>(null);
+  const [geometry, setGeometry] = useState<GeometryAnswer | null>(null);
   // The cursor is kept in pixels; its graph position follows the view as it pans and zooms.
   const [cursorPx, setCursorPx] = useState<{ px: number; py: number } | null>(null);
   const [area, setArea] = useState<{ lo: number; hi: number } | null>(null);
-  const [status, setStatus] = useState(addedText("sin(x)", false));
+  const [status, setStatusState] = useState<Status>(okStatus(addedText("sin(x)", false)));
+  const setStatus = useCallback((text: string) => setStatusState(okStatus(text)), []);
   const [adding, setAdding] = useState(false);
   const [size, setSize] = useState({ width: 0, height: 0 });
-  const drag = useRef<{ px: number; py: number; view: View } | null>(null);
+  const drag = useRef<{ px: number; py: number; view: View; moved: boolean } | null>(null);
   const theme = useMemo(graphTheme, []);
 
-  const evaluation = useLayerEvaluation(layers, view, params, setLayers, setMarks);
+  const evaluation = useLayerEvaluation(layers, view, params, setLayers);
 
   // The view passes through the 1:1 lock, so equal units hold after every change and resize.
   const lockRef = useRef(lock);
@@ -101,8 +119,8 @@ export function GrapherScreen() {
     if (!shared || shared.length === 0) return;
     const stamp = Date.now();
     setLayers(shared.map((expr, i) => formulaLayer(`nav_${stamp}_${i}`, expr, i, false)));
-    setMarks({});
     setSelected(null);
+    setGeometry(null);
     setInput(shared[0]!);
     setPolar(false);
     setMode("2d");
@@ -118,10 +136,11 @@ export function GrapherScreen() {
   }, [animating]);
 
   const visible = useMemo(() => layers.filter((l) => l.visible), [layers]);
-  const firstVisible = visible[0];
-  const shownMarks = firstVisible ? marks[firstVisible.id] : undefined;
-  const criticalPoints = useMemo(() => shownMarks?.criticalPoints ?? [], [shownMarks]);
-  const asymptotes = useMemo(() => shownMarks?.asymptotes ?? [], [shownMarks]);
+  const marks = useMemo(() => visibleMarks(evaluation.answers, layers), [evaluation.answers, layers]);
+  const asymptotes = useMemo(() => visibleAsymptotes(evaluation.answers, layers), [evaluation.answers, layers]);
+  // The side lists (hundreds of points when zoomed out) render after the canvas, never holding up a frame.
+  const listedLayers = useDeferredValue(layers);
+  const listedMarks = useDeferredValue(marks);
 
   const cursor = useMemo(() => {
     if (!cursorPx || size.width <= 0 || size.height <= 0) return null;
@@ -129,10 +148,25 @@ export function GrapherScreen() {
     return { x: m.fromPx(cursorPx.px), y: m.fromPy(cursorPx.py) };
   }, [cursorPx, view, size]);
 
+  // The marks drawn for this view and canvas (thinned), and the one under the pointer.
+  const { placed, inView } = useMemo(() => {
+    if (size.width <= 0 || size.height <= 0) return { placed: [], inView: 0 };
+    const m = mapping(view, size.width, size.height);
+    return thinMarks(marks, m.toPx, m.toPy, size.width, size.height);
+  }, [marks, view, size]);
+  const hovered = useMemo(() => (cursorPx && show.criticalPoints ? markAt(placed, cursorPx.px, cursorPx.py) : null), [placed, cursorPx, show.criticalPoints]);
+
   const sceneFor = useCallback(
-    (width: number, height: number) =>
-      build2DScene({ width, height, view, layers: visible, criticalPoints, asymptotes, selected, cursor, area, show }, theme),
-    [view, visible, criticalPoints, asymptotes, selected, cursor, area, show, theme],
+    (width: number, height: number, legend = false) => {
+      const m = mapping(view, width, height);
+      // An export at another size places its own marks; the canvas reuses the ones hovered.
+      const marksHere = width === size.width && height === size.height ? placed : thinMarks(marks, m.toPx, m.toPy, width, height).placed;
+      return build2DScene(
+        { width, height, view, layers: visible, marks: marksHere, asymptotes, hovered: legend ? null : hovered, selected, cursor: legend ? null : cursor, area, geometry, show, legend },
+        theme,
+      );
+    },
+    [view, visible, placed, marks, size, asymptotes, hovered, selected, cursor, area, geometry, show, theme],
   );
   const draw = useCallback((ctx: CanvasRenderingContext2D, s: ChartSize) => paintScene(ctx, sceneFor(s.width, s.height)), [sceneFor]);
 
@@ -144,15 +178,13 @@ export function GrapherScreen() {
     setAdding(true);
     try {
       const answer = readAnswer(await evaluateLayer(req));
-      evaluation.markSent(layer.id, req);
       setLayers((all) => [...all, { ...layer, color: all.length % 8, points: answer.points }]);
-      setMarks((m) => ({ ...m, [layer.id]: { criticalPoints: answer.criticalPoints, asymptotes: answer.asymptotes } }));
       setStatus(addedText(text, asPolar));
       addToast("success", "Eğri Eklendi");
     } catch (error) {
       // A curve the engine cannot read is not added as an empty layer.
       notifyFailure("Eğri Hatası", error);
-      if (error instanceof CommandError) setStatus(`✗ ${error.message}`);
+      if (error instanceof CommandError) setStatusState(failedStatus(error));
     } finally {
       setAdding(false);
     }
@@ -181,7 +213,25 @@ export function GrapherScreen() {
     return { x: m.fromPx(px), y: m.fromPy(py) };
   };
   const onPointerDown = (px: number, py: number) => {
-    drag.current = { px, py, view };
+    drag.current = { px, py, view, moved: false };
+    // A tap shows the mark under the finger as hovering does.
+    setCursorPx({ px, py });
+  };
+  const onPointerUp = () => {
+    const press = drag.current;
+    drag.current = null;
+    if (!press || press.moved) return;
+    const hit = markAt(placed, press.px, press.py);
+    if (hit) void copyMark(hit.mark);
+  };
+  const copyMark = async (mark: Mark) => {
+    const text = pointText(mark.x, mark.y);
+    try {
+      await copyText(text);
+      setStatus(`✓ Panoya kopyalandı: ${mark.type} ${text}`);
+    } catch (error) {
+      notifyFailure("Kopyalama Hatası", error);
+    }
   };
   // Pointer moves arrive faster than frames; only the latest one per frame is applied.
   const pendingMove = useRef<{ px: number; py: number } | null>(null);
@@ -192,7 +242,10 @@ export function GrapherScreen() {
     const move = pendingMove.current;
     if (!move) return;
     const start = drag.current;
-    if (start) setView(panView(start.view, move.px - start.px, move.py - start.py, sizeRef.current.width, sizeRef.current.height));
+    if (start && (start.moved || Math.hypot(move.px - start.px, move.py - start.py) >= CLICK_SLOP)) {
+      start.moved = true;
+      setView(panView(start.view, move.px - start.px, move.py - start.py, sizeRef.current.width, sizeRef.current.height));
+    }
     setCursorPx(move);
   };
   const onPointerMove = (px: number, py: number) => {
@@ -230,17 +283,17 @@ export function GrapherScreen() {
   };
 
   const focusPoint = useCallback(
-    (p: CriticalPoint) => {
+    (p: Mark) => {
       setSelected(p);
       setView((v) => centreOn(v, p.x, p.y));
-      setStatus(`✓ Noktaya odaklanıldı: ${p.point_type}`);
+      setStatus(`✓ Noktaya odaklanıldı: ${p.type}`);
     },
     [setView],
   );
   const clearMarks = useCallback(() => {
-    setMarks({});
     setSelected(null);
     setArea(null);
+    setGeometry(null);
   }, []);
   const loadLayer = useCallback((l: Layer) => {
     setInput(l.expression);
@@ -252,22 +305,21 @@ export function GrapherScreen() {
 
   const exportPng = async (scale: number, name: string) => {
     try {
-      await saveFile(await sceneToPng(sceneFor(size.width, size.height), scale), name);
+      await saveFile(await sceneToPng(sceneFor(size.width, size.height, true), scale), name);
     } catch (error) {
       notifyFailure("Dışa Aktarma Hatası", error);
     }
   };
   const exportSvg = async () => {
     try {
-      await saveFile(new Blob([sceneToSvg(sceneFor(size.width, size.height))], { type: "image/svg+xml" }), SVG_NAME);
+      await saveFile(new Blob([sceneToSvg(sceneFor(size.width, size.height, true))], { type: "image/svg+xml" }), SVG_NAME);
     } catch (error) {
       notifyFailure("Dışa Aktarma Hatası", error);
     }
   };
   const exportTikz = async () => {
-    const formulas = visible.filter((l) => l.source.kind === "formula").map((l) => l.expression);
     try {
-      await copyText(tikzText(view, formulas));
+      await copyText(tikzText(view, visible, params, theme.palette));
       addToast("success", "TikZ Kopyalandı", "LaTeX pgfplots kodu panoya kopyalandı.");
     } catch (error) {
       notifyFailure("TikZ Hatası", error);
@@ -293,23 +345,31 @@ export function GrapherScreen() {
         />
       }
     >
-      <p className="grapher__status mono" role="status" data-testid="graph-status">
-        {status}
+      <p className={`grapher__status grapher__status--${status.tone} mono`} role="status" data-testid="graph-status">
+        {status.text}
       </p>
-      <Surface3D active={mode === "3d"} onStatus={setStatus} />
+      <Surface3D active={mode === "3d"} onStatus={setStatusState} />
       {/* Both modes stay mounted so switching keeps each one's state. */}
       <div className={mode === "3d" ? "grapher is-hidden" : "grapher"}>
         <div className="grapher__main">
           <Panel ariaLabel="Grafik">
-            <Toolbar label="Görünüm" align="between">
+            <Toolbar label="Görünüm">
               <span className="grapher__buttons">
-                <Button variant="secondary" onClick={() => setView((v) => zoomCentre(v, 0.5))}>[ 10x ]</Button>
-                <Button variant="secondary" onClick={() => setView((v) => scaleAxis(v, "x", 1.25))}>[ X - ]</Button>
-                <Button variant="secondary" onClick={() => setView((v) => scaleAxis(v, "x", 0.8))}>[ X + ]</Button>
-                <Button variant="secondary" onClick={() => setView((v) => scaleAxis(v, "y", 1.25))}>[ Y - ]</Button>
-                <Button variant="secondary" onClick={() => setView((v) => scaleAxis(v, "y", 0.8))}>[ Y + ]</Button>
-                <Button variant={lock ? "primary" : "secondary"} onClick={toggleLock}>[ 1:1 ]</Button>
-                <Button variant="secondary" onClick={resetView}>[ Sıfırla ]</Button>
+                {VIEW_BUTTONS.map((b) => (
+                  <Button key={b.label} variant="secondary" title={b.title} onClick={() => setView(b.apply)}>
+                    {b.label}
+                  </Button>
+                ))}
+                <Button variant={lock ? "primary" : "secondary"} title="Eksenlerde eşit birim (çemberler yuvarlak kalır)" onClick={toggleLock}>[ 1:1 ]</Button>
+                <Button variant="secondary" title="Görünümü [-10, 10] aralığına döndür" onClick={resetView}>[ Sıfırla ]</Button>
+              </span>
+            </Toolbar>
+            <Toolbar label="Gösterim ve dışa aktarma" align="between">
+              <span className="grapher__options">
+                <label className="grapher__switch"><Switch checked={show.criticalPoints} onChange={toggle("criticalPoints")} label="Kritik noktalar" /> Kritik noktalar</label>
+                <label className="grapher__switch"><Switch checked={show.tangent} onChange={toggle("tangent")} label="Teğet inceleyici" /> Teğet inceleyici</label>
+                <label className="grapher__switch"><Switch checked={show.asymptotes} onChange={toggle("asymptotes")} label="Asimptotlar" /> Asimptotlar</label>
+                <label className="grapher__switch"><Switch checked={show.polarGrid} onChange={toggle("polarGrid")} label="Polar ızgara" /> Polar ızgara</label>
               </span>
               <span className="grapher__buttons">
                 <Button variant="ghost" onClick={() => void exportPng(window.devicePixelRatio || 1, PNG_NAME)}>📷 PNG</Button>
@@ -318,19 +378,13 @@ export function GrapherScreen() {
                 <Button variant="ghost" onClick={() => void exportTikz()}>📄 TikZ</Button>
               </span>
             </Toolbar>
-            <div className="grapher__options">
-              <label className="grapher__switch"><Switch checked={show.criticalPoints} onChange={toggle("criticalPoints")} label="Kritik noktalar" /> Kritik noktalar</label>
-              <label className="grapher__switch"><Switch checked={show.tangent} onChange={toggle("tangent")} label="Teğet inceleyici" /> Teğet inceleyici</label>
-              <label className="grapher__switch"><Switch checked={show.asymptotes} onChange={toggle("asymptotes")} label="Asimptotlar" /> Asimptotlar</label>
-              <label className="grapher__switch"><Switch checked={show.polarGrid} onChange={toggle("polarGrid")} label="Polar ızgara" /> Polar ızgara</label>
-            </div>
             <ChartCanvas
               draw={draw}
               ariaLabel="2D grafik: eğriler, kritik noktalar ve asimptotlar"
               className="chart-canvas--graph"
               onPointerDown={onPointerDown}
               onPointerMove={onPointerMove}
-              onPointerUp={() => (drag.current = null)}
+              onPointerUp={onPointerUp}
               onPointerLeave={() => {
                 if (!drag.current) {
                   pendingMove.current = null;
@@ -342,7 +396,18 @@ export function GrapherScreen() {
             />
             <p className="grapher__readout mono" data-testid="graph-readout">
               {readout ? readout.map((t) => <span key={t[0]}>{t}</span>) : "Kanvas üzerinde gezin"}
+              {hovered ? (
+                <span className="grapher__hovered" data-testid="graph-hovered">
+                  {hovered.mark.type} {pointText(hovered.mark.x, hovered.mark.y)} · tıklayınca kopyalanır
+                </span>
+              ) : null}
             </p>
+            {inView > MAX_DRAWN_MARKS && show.criticalPoints ? (
+              <p className="grapher__hint" data-testid="graph-thinned">
+                Okunaklı kalsın diye görünen {inView} noktanın {placed.length} tanesi çizildi; tümü “Noktalar” sekmesinde. Yakınlaştırdıkça daha fazlası görünür.
+              </p>
+            ) : null}
+            {geometry ? <GeometryResult answer={geometry} onClear={() => setGeometry(null)} /> : null}
           </Panel>
         </div>
         <div className="grapher__side-column">
@@ -380,11 +445,11 @@ export function GrapherScreen() {
           <GraphSideTabs
             tab={tab}
             onTab={setTab}
-            layers={layers}
+            layers={listedLayers}
             setLayers={setLayers}
             clearMarks={clearMarks}
             onLoad={loadLayer}
-            criticalPoints={criticalPoints}
+            marks={listedMarks}
             selected={selected}
             onFocusPoint={focusPoint}
             params={params}
@@ -395,6 +460,7 @@ export function GrapherScreen() {
             area={area}
             setArea={setArea}
             onStatus={setStatus}
+            onGeometry={setGeometry}
           />
         </div>
       </div>

@@ -5,12 +5,13 @@ import { invoke } from "../../lib/invoke";
 import { paintScene } from "../../lib/scene";
 import { useAppStore } from "../../store/appStore";
 import { build3DScene } from "./graphScene";
+import { failedStatus, okStatus, type Status } from "./status";
 import { dragRotation, INITIAL_ROTATION, type Rotation, type Surface } from "./projection3d";
 
 const DEFAULT_SURFACE = "sin(sqrt(x^2 + y^2))";
 
 /** Stays mounted while the 2D mode is shown, so the surface is drawn on the first switch only. */
-export function Surface3D({ active, onStatus }: { active: boolean; onStatus: (text: string) => void }) {
+export function Surface3D({ active, onStatus }: { active: boolean; onStatus: (status: Status) => void }) {
   const notifyFailure = useAppStore((s) => s.notifyFailure);
   const [expression, setExpression] = useState(DEFAULT_SURFACE);
   const [surface, setSurface] = useState<Surface | null>(null);
@@ -28,8 +29,11 @@ export function Surface3D({ active, onStatus }: { active: boolean; onStatus: (te
           req: { expression: expr, var_x: "x", var_y: "y", x_min: -5, x_max: 5, y_min: -5, y_max: 5, grid_size: 40 },
         });
         setSurface(result);
-        onStatus(`✓ 3D Yüzey oluşturuldu: z = ${expr}`);
+        onStatus(okStatus(`✓ 3D Yüzey oluşturuldu: z = ${expr}`));
       } catch (error) {
+        // The last surface no longer matches the formula: no picture, and the error in the status.
+        setSurface(null);
+        onStatus(failedStatus(error));
         notifyFailure("3D Hata", error);
       } finally {
         setBusy(false);

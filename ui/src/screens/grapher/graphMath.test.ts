@@ -4,13 +4,10 @@ import {
   areaUnder,
   cursorReadout,
   derivativeSamples,
-  gridLabel,
-  gridValues,
   INITIAL_PARAMS,
   integralSamples,
   isometricView,
   mapping,
-  niceStep,
   panView,
   pathRuns,
   polarText,
@@ -31,36 +28,6 @@ const sampled = (f: (x: number) => number, lo: number, hi: number, n: number): S
     const x = lo + ((hi - lo) * i) / (n - 1);
     return [x, f(x)] as const;
   });
-
-describe("grid", () => {
-  it.each([
-    [2, 2],
-    [1.2, 1],
-    [1.5, 2],
-    [3.4, 2],
-    [3.5, 5],
-    [7.4, 5],
-    [7.5, 10],
-    [0.024, 0.02],
-    [1200, 1000],
-  ])("nice step of %d is %d", (v, step) => {
-    expect(niceStep(v)).toBeCloseTo(step, 12);
-  });
-
-  it("falls back to 1 for a span that is not positive", () => {
-    expect(niceStep(0)).toBe(1);
-    expect(niceStep(Number.NaN)).toBe(1);
-  });
-
-  it("lines run from floor(min/step)·step to max without drift, labels skip zero", () => {
-    expect(gridValues(-1.3, 1, 0.5)).toEqual([-1.5, -1, -0.5, 0, 0.5, 1]);
-    expect(gridValues(0, 1, 0.1)).toHaveLength(11);
-    expect(gridValues(0, 1, 0.1)[3]).toBeCloseTo(0.3, 15);
-    expect(gridLabel(0, 0.5)).toBeNull();
-    expect(gridLabel(-0.5, 0.5)).toBe("-0.50");
-    expect(gridLabel(4, 2)).toBe("4");
-  });
-});
 
 describe("layer texts", () => {
   it("substitutes only whole-word a, b, c and k", () => {

@@ -1,4 +1,4 @@
-// The small numeric rules of the graph studio: the view, grid steps, layer texts and the
+// The small numeric rules of the graph studio: the view, layer texts and the
 // sums and differences taken over a layer's samples. Plain functions, no drawing.
 
 export interface View {
@@ -22,30 +22,6 @@ export interface Params {
 export type ParamName = keyof Params;
 export const PARAM_NAMES: readonly ParamName[] = ["a", "b", "c", "k"];
 export const INITIAL_PARAMS: Params = { a: 1, b: 0, c: 0, k: 1 };
-
-/** A "nice" grid step near v: 1, 2, 5 or 10 times a power of ten. */
-export function niceStep(v: number): number {
-  if (!(v > 0) || !Number.isFinite(v)) return 1;
-  const power = 10 ** Math.floor(Math.log10(v));
-  const m = v / power;
-  const nice = m < 1.5 ? 1 : m < 3.5 ? 2 : m < 7.5 ? 5 : 10;
-  return nice * power;
-}
-
-/** Grid positions from floor(min/step)·step up to max (counted, so no drift accumulates). */
-export function gridValues(min: number, max: number, step: number, limit = 2000): number[] {
-  const out: number[] = [];
-  if (!(step > 0)) return out;
-  const first = Math.floor(min / step);
-  for (let i = first; i * step <= max && out.length < limit; i++) out.push(i * step);
-  return out;
-}
-
-/** A grid label: two decimals below a unit step, whole numbers otherwise; none at zero. */
-export function gridLabel(v: number, step: number): string | null {
-  if (Math.abs(v) < step * 1e-9) return null;
-  return step < 1 ? v.toFixed(2) : v.toFixed(0);
-}
 
 /** Whole-word a, b, c and k replaced by their current values in parentheses. */
 export function substituteParams(expression: string, params: Params): string {

@@ -3,7 +3,7 @@ import { sceneToSvg } from "../../lib/scene";
 import { INITIAL_PARAMS, INITIAL_VIEW } from "./graphMath";
 import { createLatestQueue } from "./latestQueue";
 import { formulaLayer, layerRequest, readAnswer, refreshDerived, type Layer } from "./layers";
-import { dragRotation, projectPoint, segmentStyle, wireframe, type Surface } from "./projection3d";
+import { dragRotation, frameFor, projectPoint, robustZRange, segmentStyle, wireframe, type Surface } from "./projection3d";
 import { FAMOUS_CURVES, SHAPES } from "./shapes";
 import { tikzText } from "./tikz";
 
@@ -54,8 +54,15 @@ describe("layer requests", () => {
 });
 
 describe("TikZ text", () => {
-  it("lists the view with two decimals and one plot per formula", () => {
-    expect(tikzText({ xMin: -10, xMax: 10, yMin: -6, yMax: 6.125 }, ["sin(x)", "x^2"])).toBe(
+  const palette = ["#0ea5e9", "#10b981", "#f59e0b"];
+  it("reads angles in radians, gives each curve its colour and substitutes the parameters", () => {
+    const layers: Layer[] = [
+      formulaLayer("s", "sin(a*x)", 0, false),
+      formulaLayer("q", "x^2", 1, false, { minX: -2, maxX: 30 }),
+      { ...formulaLayer("h", "x", 2, false), visible: false },
+      { ...formulaLayer("d", "d/dx [sin(x)]", 2, false), source: { kind: "derived", base: "s", op: "derivative" } },
+    ];
+    expect(tikzText({ xMin: -10, xMax: 10, yMin: -6, yMax: 6.125 }, layers, { ...INITIAL_PARAMS, a: 2 }, palette)).toBe(
       [
         "\\begin{tikzpicture}",
         "\\begin{axis}[",
@@ -64,32 +71,56 @@ describe("TikZ text", () => {
         "  ymin = -6.00, ymax = 6.13,",
         "  grid = both,",
         "  minor tick num = 1,",
+        "  trig format plots=rad,",
         "  xlabel = {$x$}, ylabel = {$y$}",
         "]",
-        "\\addplot[domain=-10.00:10.00, samples=200, color=blue, thick] {sin(x)};",
-        "\\addplot[domain=-10.00:10.00, samples=200, color=blue, thick] {x^2};",
+        "\\addplot[domain=-10.00:10.00, samples=200, color={rgb,255:red,14;green,165;blue,233}, thick] {sin((2)*x)};",
+        "\\addplot[domain=-2.00:10.00, samples=200, color={rgb,255:red,16;green,185;blue,129}, thick] {x^2};",
         "\\end{axis}",
         "\\end{tikzpicture}",
       ].join("\n"),
     );
   });
+
+  it("writes a polar curve parametrically over one turn", () => {
+    const text = tikzText(INITIAL_VIEW, [formulaLayer("p", "1 - sin(t) + theta/10", 2, true)], INITIAL_PARAMS, palette);
+    expect(text).toContain("\\addplot[domain=0:2*pi, samples=200, color={rgb,255:red,245;green,158;blue,11}, thick] ({(1 - sin(x) + x/10)*cos(x)}, {(1 - sin(x) + x/10)*sin(x)});");
+  });
 });
 
 describe("3D projection", () => {
   it("projects the centre below the middle and follows the rotation formulas", () => {
-    expect(projectPoint(0, 0, 0, { rotX: 0.8, rotZ: 0.6 }, 400, 300)).toEqual([200, 160]);
-    const s = 0.42 * 300;
+    const frame = { cx: 200, cy: 160, s: 126 };
+    expect(projectPoint(0, 0, 0, { rotX: 0.8, rotZ: 0.6 }, frame)).toEqual([200, 160]);
+    const s = frame.s;
     // No rotation: x goes right, z up by 0.7·s.
-    const [sx, sy] = projectPoint(1, 0, 1, { rotX: 0, rotZ: 0 }, 400, 300);
+    const [sx, sy] = projectPoint(1, 0, 1, { rotX: 0, rotZ: 0 }, frame);
     expect(sx).toBeCloseTo(200 + s, 9);
     expect(sy).toBeCloseTo(160 - 0.7 * s, 9);
     // A quarter turn about z carries x onto y, which rises by 0.3·s.
-    const [qx, qy] = projectPoint(1, 0, 0, { rotX: 0, rotZ: Math.PI / 2 }, 400, 300);
+    const [qx, qy] = projectPoint(1, 0, 0, { rotX: 0, rotZ: Math.PI / 2 }, frame);
     expect(qx).toBeCloseTo(200, 9);
     expect(qy).toBeCloseTo(160 - 0.3 * s, 9);
     // Tilting by a quarter turn about x: z leaves the screen's vertical, y's depth counts with 0.3·s.
-    const [, ty] = projectPoint(0, 0, 1, { rotX: Math.PI / 2, rotZ: 0 }, 400, 300);
+    const [, ty] = projectPoint(0, 0, 1, { rotX: Math.PI / 2, rotZ: 0 }, frame);
     expect(ty).toBeCloseTo(160 + 0.3 * s, 9);
+  });
+
+  it("places the turned box with its labels inside the view at every angle", () => {
+    for (const rot of [{ rotX: 0.8, rotZ: 0.6 }, { rotX: 1.5, rotZ: 2 }, { rotX: 0.1, rotZ: -0.7 }]) {
+      for (const [w, h] of [[400, 300], [1200, 380]] as const) {
+        const frame = frameFor(w, h, 0, rot);
+        for (const x of [-1, 1])
+          for (const y of [-1, 1])
+            for (const z of [-1, 1]) {
+              const [px, py] = projectPoint(x, y, z, rot, frame);
+              expect(px).toBeGreaterThanOrEqual(40);
+              expect(px).toBeLessThanOrEqual(w - 40);
+              expect(py).toBeGreaterThanOrEqual(40);
+              expect(py).toBeLessThanOrEqual(h - 40);
+            }
+      }
+    }
   });
 
   it("drag turns rotZ freely and clamps rotX to [0.1, 1.5]", () => {
@@ -112,10 +143,12 @@ describe("3D projection", () => {
       z_max: 4,
     };
     // A full 3×3 grid has 12 links; the missing centre takes 4 of them.
-    const segments = wireframe(surface, { rotX: 0.8, rotZ: 0.6 }, 400, 300);
+    const rot = { rotX: 0.8, rotZ: 0.6 };
+    const segments = wireframe(surface, robustZRange(surface), rot, frameFor(400, 300));
     expect(segments).toHaveLength(8);
     expect(segments[0]!.level).toBeCloseTo(0.125, 12);
-    const flat = wireframe({ ...surface, z_matrix: surface.z_matrix.map((r) => r.map(() => 7)), z_min: 7, z_max: 7 }, { rotX: 0.8, rotZ: 0.6 }, 400, 300);
+    const flatSurface = { ...surface, z_matrix: surface.z_matrix.map((r) => r.map(() => 7)), z_min: 7, z_max: 7 };
+    const flat = wireframe(flatSurface, robustZRange(flatSurface), rot, frameFor(400, 300));
     expect(flat.every((s) => Number.isFinite(s.from[1]) && s.level === 0)).toBe(true);
   });
 

@@ -25,8 +25,9 @@ export interface Layer {
 }
 
 export const PALETTE_SIZE = 8;
-/** Palette slots of the fixed colours: derivative amber, integral violet, shapes pink. */
-export const DERIVATIVE_SLOT = 2;
+/** The derivative layer's own colour, outside the curve palette so it is never a curve's. */
+export const DERIVATIVE_COLOUR = PALETTE_SIZE;
+/** Palette slots of the fixed colours: integral violet, shapes pink. */
 export const INTEGRAL_SLOT = 4;
 export const SHAPE_SLOT = 5;
 
@@ -39,14 +40,6 @@ export interface CriticalPoint {
   x: number;
   y: number;
   point_type: string;
-}
-
-/**
- * The same point after a re-evaluation: the analysis of a moved view finds it again only to
- * within its bisection tolerance.
- */
-export function samePoint(a: CriticalPoint, b: CriticalPoint): boolean {
-  return a.point_type === b.point_type && Math.abs(a.x - b.x) < 1e-3 && Math.abs(a.y - b.y) < 1e-3;
 }
 
 export type { GraphCurve } from "../../api/commands";
@@ -75,7 +68,8 @@ export function formulaLayer(id: string, expression: string, color: number, isPo
 export function derivedLayer(id: string, base: Layer, op: "derivative" | "integral"): Layer {
   const derivative = op === "derivative";
   return {
-    ...formulaLayer(id, derivative ? `d/dx [${base.expression}]` : `∫ ${base.expression} dx`, derivative ? DERIVATIVE_SLOT : INTEGRAL_SLOT, false),
+    ...formulaLayer(id, derivative ? `d/dx [${base.expression}]` : `∫ ${base.expression} dx`, INTEGRAL_SLOT, false),
+    color: derivative ? DERIVATIVE_COLOUR : INTEGRAL_SLOT,
     points: derivedPoints(op, base.points),
     dashed: true,
     source: { kind: "derived", base: base.id, op },
