@@ -54,6 +54,7 @@ export interface CriticalPoint {
   point_type: string;
   x: number;
   y: number;
+  other_index: number;
 }
 
 export interface DerivativeOrderRow {
