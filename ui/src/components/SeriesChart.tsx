@@ -46,6 +46,9 @@ export interface SeriesChartProps {
   height?: number;
   /** Shows the nearest sample of the first series with its tangent and normal. */
   inspect?: boolean;
+  /** Axis titles, under the x values and beside the y values. */
+  xLabel?: string;
+  yLabel?: string;
 }
 
 interface Cursor {

@@ -1,8 +1,6 @@
 import { useCallback, useEffect, useRef, useState, type KeyboardEvent } from "react";
 import { Button, IconButton, Panel, Screen, SegmentedControl, Toolbar } from "../../components";
-import { copyText } from "../../lib/clipboard";
 import { invoke } from "../../lib/invoke";
-import { logWarn } from "../../lib/log";
 import { localTime } from "../../lib/time";
 import { useAppStore } from "../../store/appStore";
 import { clearReopenedExpression, reopenedExpression } from "../history/reopen";
@@ -27,6 +25,7 @@ import {
 import { CONSTANTS, KEYPAD, type KeypadKey } from "./keypad";
 import { applyMemory, loadMemory, saveMemory, type MemoryOp } from "./memory";
 import { Tape } from "./Tape";
+import { copyAndNotify } from "../../lib/copyAndNotify";
 
 const DISPLAY_FORMS = [
   { value: "decimal", label: "DEC", title: "Ondalık gösterim" },
@@ -142,14 +141,9 @@ export function CalculatorScreen() {
   };
 
   const copyShown = async () => {
-    try {
-      await copyText(shown);
-      setCopied(true);
-      setTimeout(() => setCopied(false), 2000);
-      addToast("info", "Kopyalandı", `Sonuç panoya kopyalandı: ${shown}`);
-    } catch (error) {
-      logWarn("Pano yazılamadı:", error);
-    }
+    if (!(await copyAndNotify(shown, ["Kopyalandı", `Sonuç panoya kopyalandı: ${shown}`], "info"))) return;
+    setCopied(true);
+    setTimeout(() => setCopied(false), 2000);
   };
 
   const restore = (item: TapeEntry) => {

@@ -34,6 +34,7 @@ import {
   type CountingOp,
   type SpecialFn,
 } from "./combinatoricsLogic";
+import { formatNumber as num } from "../../lib/format";
 
 type Tab = "counting" | "strings" | "polar" | "special";
 
@@ -73,7 +74,6 @@ interface SpecialResult {
 
 /** How many plot requests run at once. */
 const PLOT_BATCH = 9;
-const num = (v: number) => (Number.isFinite(v) ? Number(v.toPrecision(12)).toString() : String(v));
 
 export function CombinatoricsScreen() {
   const [tab, setTab] = useState<Tab>("counting");

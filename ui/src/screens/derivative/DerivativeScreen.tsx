@@ -36,6 +36,7 @@ import {
   type VariableRow,
 } from "./derivativeLogic";
 import { graphSeries, type Graph2DResult } from "../analysisCharts";
+import { formatNumber as fmt } from "../../lib/format";
 
 interface OrderRow {
   order: number;
@@ -100,7 +101,6 @@ const ACCURACY = [
   { value: "6", label: "O(h⁶)" },
 ];
 
-const fmt = (v: number | null | undefined) => (v === null || v === undefined ? "—" : Number(v.toPrecision(10)).toString());
 
 export function DerivativeScreen() {
   const { addToast, notifyFailure } = useAppStore.getState();

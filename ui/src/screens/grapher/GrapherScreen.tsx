@@ -1,6 +1,5 @@
 import { useCallback, useEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
 import { Button, ChartCanvas, Field, graphTheme, Panel, Screen, SegmentedControl, Switch, TextInput, Toolbar, type ChartSize } from "../../components";
-import { copyText } from "../../lib/clipboard";
 import { CommandError } from "../../lib/invoke";
 import { paintScene, sceneToPng, sceneToSvg } from "../../lib/scene";
 import { saveFile } from "../../lib/saveFile";
@@ -29,6 +28,7 @@ import { formulaLayer, layerRequest, readAnswer, type CriticalPoint, type Layer 
 import { Surface3D } from "./Surface3D";
 import { tikzText } from "./tikz";
 import { evaluateLayer, useLayerEvaluation, type MarksById } from "./useLayerEvaluation";
+import { copyAndNotify } from "../../lib/copyAndNotify";
 
 const QUICK_CURVES: ReadonlyArray<{ expr: string; polar: boolean }> = [
   { expr: "sin(x) * x", polar: false },
@@ -266,12 +266,7 @@ export function GrapherScreen() {
   };
   const exportTikz = async () => {
     const formulas = visible.filter((l) => l.source.kind === "formula").map((l) => l.expression);
-    try {
-      await copyText(tikzText(view, formulas));
-      addToast("success", "TikZ Kopyalandı", "LaTeX pgfplots kodu panoya kopyalandı.");
-    } catch (error) {
-      notifyFailure("TikZ Hatası", error);
-    }
+    await copyAndNotify(tikzText(view, formulas), ["TikZ Kopyalandı", "LaTeX pgfplots kodu panoya kopyalandı."]);
   };
 
   const readout = cursor ? cursorReadout(cursor.x, cursor.y) : null;

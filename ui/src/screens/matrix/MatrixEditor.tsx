@@ -1,4 +1,3 @@
-import { NumberInput } from "../../components";
 import { MAX_SIZE, matrixOf, type Matrix2D } from "./matrixLogic";
 
 /** An editable matrix with its row and column counts; cells keep their typed text. */
@@ -15,12 +14,12 @@ export function MatrixEditor({ name, cells, onChange }: { name: string; cells: s
       <div className="matrix-editor__size">
         <label className="field__label">
           Satır
-          <NumberInput aria-label={`${name} satır sayısı`} min={1} max={MAX_SIZE} value={rows} onChange={(e) => resize(Number(e.target.value), cols)} />
+          <input type="number" className="input mono" aria-label={`${name} satır sayısı`} min={1} max={MAX_SIZE} value={rows} onChange={(e) => resize(Number(e.target.value), cols)} />
         </label>
         <span aria-hidden="true">×</span>
         <label className="field__label">
           Sütun
-          <NumberInput aria-label={`${name} sütun sayısı`} min={1} max={MAX_SIZE} value={cols} onChange={(e) => resize(rows, Number(e.target.value))} />
+          <input type="number" className="input mono" aria-label={`${name} sütun sayısı`} min={1} max={MAX_SIZE} value={cols} onChange={(e) => resize(rows, Number(e.target.value))} />
         </label>
       </div>
       <div className="matrix-editor__grid" role="grid" aria-label={`Matris ${name}`} data-cols={cols}>

@@ -15,7 +15,6 @@ import {
   TextInput,
   Toolbar,
 } from "../../components";
-import { copyText } from "../../lib/clipboard";
 import { invoke } from "../../lib/invoke";
 import { useBusy } from "../../lib/useBusy";
 import { useAppStore } from "../../store/appStore";
@@ -39,6 +38,8 @@ import {
   type MatrixOp,
   type Preset,
 } from "./matrixLogic";
+import { formatNumber as num } from "../../lib/format";
+import { copyAndNotify } from "../../lib/copyAndNotify";
 
 interface Properties {
   rows: number;
@@ -85,7 +86,6 @@ const DECOMPOSITIONS: { value: Decomposition; label: string }[] = [
   { value: "svd", label: "SVD" },
 ];
 
-const num = (v: number | null | undefined) => (v === null || v === undefined ? "—" : Number(v.toPrecision(10)).toString());
 const yesNo = (b: boolean) => (b ? "Evet" : "Hayır");
 
 export function MatrixScreen() {
@@ -107,14 +107,7 @@ export function MatrixScreen() {
     return read.matrix;
   };
 
-  const copy = async (text: string) => {
-    try {
-      await copyText(text);
-      addToast("success", "Panoya Kopyalandı");
-    } catch (error) {
-      notifyFailure("Kopyalama Hatası", error);
-    }
-  };
+  const copy = (text: string) => copyAndNotify(text);
 
   const runOperation = () =>
     run(async () => {

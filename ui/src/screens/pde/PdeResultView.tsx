@@ -2,10 +2,10 @@
 import { useEffect, useMemo, useRef, useState } from "react";
 import { Button, HeatMap, KeyValueList, Panel, ProfileAnimation, ResultCard, SegmentedControl, Select, Tag, Toolbar } from "../../components";
 import { frameInterval, nextFrame } from "../../components/fieldPlot";
-import { copyText } from "../../lib/clipboard";
 import { saveCanvasPng } from "../../lib/savePng";
 import { useAppStore } from "../../store/appStore";
 import { reportText, type PdeSolution, type ReportInput } from "./pdeForm";
+import { copyAndNotify } from "../../lib/copyAndNotify";
 
 type View = "heatmap" | "animation" | "report";
 
@@ -69,14 +69,7 @@ export function PdeResultView({ solution, report, titlePrefix, startAt }: PdeRes
     }
   };
 
-  const copyReport = async () => {
-    try {
-      await copyText(text);
-      addToast("success", "Panoya Kopyalandı", "PDE çözüm raporu panoya kopyalandı.");
-    } catch (error) {
-      notifyFailure("Kopyalama Hatası", error);
-    }
-  };
+  const copyReport = () => void copyAndNotify(text, ["Panoya Kopyalandı", "PDE çözüm raporu panoya kopyalandı."]);
 
   return (
     <Panel title="Çözüm" tag={solution.unconditionallyStable ? <Tag tone="success">Koşulsuz Kararlı</Tag> : undefined}>

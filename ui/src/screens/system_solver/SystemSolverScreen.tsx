@@ -20,6 +20,7 @@ import { invoke } from "../../lib/invoke";
 import { useBusy } from "../../lib/useBusy";
 import { useAppStore } from "../../store/appStore";
 import { MAX_EQUATIONS, SYSTEM_DEFAULTS, checkSystem, nextUnknown, type EquationRow } from "./systemLogic";
+import { formatNumber as num } from "../../lib/format";
 
 interface SystemResult {
   converged: boolean;
@@ -44,7 +45,6 @@ const METHODS = [
   { value: "newton", label: "Newton-Raphson (Doğrusal Olmayan)" },
 ];
 
-const num = (v: number) => Number(v.toPrecision(10)).toString();
 
 export function SystemSolverScreen() {
   const { addToast, notifyFailure } = useAppStore.getState();

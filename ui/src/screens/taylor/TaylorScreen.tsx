@@ -16,10 +16,8 @@ import {
   TextInput,
   LabForm,
 } from "../../components";
-import { copyText } from "../../lib/clipboard";
 import { invokeAndNotify } from "../../lib/invokeAndNotify";
 import { useBusy } from "../../lib/useBusy";
-import { useAppStore } from "../../store/appStore";
 import {
   FORM_LABELS,
   MULTI_TAYLOR_DEFAULTS,
@@ -32,6 +30,8 @@ import {
   type PolynomialTexts,
   type SingleTaylorForm,
 } from "./taylorLogic";
+import { formatNumber as num, formatScientific as sci } from "../../lib/format";
+import { copyAndNotify } from "../../lib/copyAndNotify";
 
 interface TaylorTerm {
   order: number;
@@ -74,19 +74,7 @@ interface MultiResult {
   test_error: number | null;
 }
 
-const num = (v: number | null | undefined) => (v === null || v === undefined || !Number.isFinite(v) ? "—" : Number(v.toPrecision(10)).toString());
-const sci = (v: number | null | undefined) => (v === null || v === undefined ? "—" : v.toExponential(4));
 
-function useCopy() {
-  return async (text: string) => {
-    try {
-      await copyText(text);
-      useAppStore.getState().addToast("success", "Panoya Kopyalandı");
-    } catch (error) {
-      useAppStore.getState().notifyFailure("Kopyalama Hatası", error);
-    }
-  };
-}
 
 export function TaylorScreen() {
   return <TaylorLab mode="single" />;
@@ -102,7 +90,7 @@ function TaylorLab({ mode }: { mode: "single" | "multi" }) {
 
 function SingleTaylor() {
   const { busy, run } = useBusy();
-  const copy = useCopy();
+  const copy = (text: string) => copyAndNotify(text);
   const [form, setForm] = useState<SingleTaylorForm>(SINGLE_TAYLOR_DEFAULTS);
   const [result, setResult] = useState<{ res: TaylorResult; degree: number; variable: string } | null>(null);
   const [polyForm, setPolyForm] = useState<PolynomialForm>("fraction");
@@ -218,7 +206,7 @@ function SingleTaylor() {
 
 function MultiTaylor() {
   const { busy, run } = useBusy();
-  const copy = useCopy();
+  const copy = (text: string) => copyAndNotify(text);
   const [form, setForm] = useState<MultiTaylorForm>(MULTI_TAYLOR_DEFAULTS);
   const [result, setResult] = useState<{ res: MultiResult; vx: string; vy: string } | null>(null);
   const [useFraction, setUseFraction] = useState<"fraction" | "formatted">("fraction");
