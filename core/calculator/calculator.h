@@ -50,7 +50,7 @@ struct EvaluateValuesResponse {
   std::vector<EvaluatedValue> values;  // one per expression, in order
 };
 
-inline constexpr std::size_t kMaxEvaluatedValues = 64;
+inline constexpr std::size_t kMaxEvaluatedValues = 256;
 
 Result<EvaluateValuesResponse> evaluate_values(const EvaluateValuesRequest& request);
 

@@ -97,7 +97,7 @@ TEST_F(CalculatorCommand, FieldValuesAreEvaluatedOneByOneWithoutHistory) {
   EXPECT_TRUE(state.history_snapshot().empty());
 
   json too_many = json::array();
-  for (int i = 0; i < 65; ++i) too_many.push_back("1");
+  for (int i = 0; i < 257; ++i) too_many.push_back("1");
   EXPECT_FALSE(table.invoke("evaluate_values", {{"req", {{"expressions", too_many}}}}).ok);
 }
 

@@ -1,12 +1,11 @@
 import { useAppStore } from "../store/appStore";
 import { copyText } from "./clipboard";
-import type { SuccessNote } from "./invokeAndNotify";
 
 /**
  * Puts `text` on the clipboard and says so with `note`; a refused clipboard is reported under
  * "Kopyalama Hatası". Resolves with whether the text was copied.
  */
-export async function copyAndNotify(text: string, note: SuccessNote = ["Panoya Kopyalandı"], type: "success" | "info" = "success"): Promise<boolean> {
+export async function copyAndNotify(text: string, note: readonly [title: string, message?: string] = ["Panoya Kopyalandı"], type: "success" | "info" = "success"): Promise<boolean> {
   const { addToast, notifyFailure } = useAppStore.getState();
   try {
     await copyText(text);

@@ -17,8 +17,8 @@ export type RunNote = readonly [title: string, message?: string, type?: "success
 export interface RunnerOptions<T> {
   /** Sends the request and takes the answer in; resolves with the success notification. */
   task: (input: T) => Promise<RunNote | void>;
-  /** The failure notification's title (a FormStop brings its own). */
-  failure: string;
+  /** The failure notification's title (a FormStop brings its own), fixed or by input. */
+  failure: string | ((input: T) => string);
   /** Runs the task once with this input when the screen opens, without any notification. */
   runOnOpen?: T;
 }
@@ -37,6 +37,23 @@ export function describeFailure(error: unknown, title: string): RunFailure {
 }
 
 /**
+ * One run of a laboratory's task: the success notified unless `quiet`, a failure notified
+ * unless `quiet` (or the connection is lost, which the frame reports once) and returned.
+ */
+export async function runOnce<T>(options: Pick<RunnerOptions<T>, "task" | "failure">, input: T, quiet: boolean): Promise<RunFailure | null> {
+  const { addToast } = useAppStore.getState();
+  try {
+    const note = await options.task(input);
+    if (note && !quiet) addToast(note[2] ?? "success", note[0], note[1]);
+    return null;
+  } catch (error) {
+    const described = describeFailure(error, typeof options.failure === "function" ? options.failure(input) : options.failure);
+    if (!quiet && !(error instanceof ConnectionLostError)) addToast("error", described.title, described.message);
+    return described;
+  }
+}
+
+/**
  * A laboratory's runner: one request at a time, the success or failure notified, the failure
  * kept for the result area. A run the screen starts by itself on opening stays quiet.
  */
@@ -48,17 +65,7 @@ export function useRunner<T>(options: RunnerOptions<T>): Runner<T> {
 
   const [start] = useState(() =>
     singleFlight<{ input: T; quiet: boolean }>(async ({ input, quiet }) => {
-      const { task, failure: title } = optionsRef.current;
-      const { addToast } = useAppStore.getState();
-      try {
-        const note = await task(input);
-        setFailure(null);
-        if (note && !quiet) addToast(note[2] ?? "success", note[0], note[1]);
-      } catch (error) {
-        const described = describeFailure(error, title);
-        setFailure(described);
-        if (!quiet && !(error instanceof ConnectionLostError)) addToast("error", described.title, described.message);
-      }
+      setFailure(await runOnce(optionsRef.current, input, quiet));
     }, setBusy),
   );
 
