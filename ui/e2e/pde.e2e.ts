@@ -19,6 +19,12 @@ async function open(label: string) {
   await page.locator("nav").getByRole("button", { name: label }).click();
 }
 
+/** A solution the screen computed by itself on opening: shown, with no notification. */
+async function openedWith(text: string) {
+  await expect.poll(() => summary().textContent(), { timeout: 20_000 }).toContain(text);
+  expect(await page.getByTestId(/^toast-/).count()).toBe(0);
+}
+
 async function solvedWith(title: string, text: string) {
   await page.getByTestId("toast-success").filter({ hasText: title }).filter({ hasText: text }).first().waitFor({ timeout: 20_000 });
   await expect.poll(() => summary().textContent()).toContain(text);
@@ -38,7 +44,7 @@ async function canvasCentre(label: string): Promise<{ rgba: number[]; sharp: boo
 describe("single PDE", () => {
   it("solves the heat default on opening and shows it as a heat map", async () => {
     await open("Kısmi Diferansiyel (PDE)");
-    await solvedWith("PDE Çözüldü", "1D Isı Denklemi (FTCS Sonlu Farklar): r/CFL = 2.4010 (Alt-adım: 6x), 50 uzamsal nokta, 200 zaman adımı.");
+    await openedWith("1D Isı Denklemi (FTCS Sonlu Farklar): r/CFL = 2.4010 (Alt-adım: 6x), 50 uzamsal nokta, 200 zaman adımı.");
     const map = "PDE Isı Haritası u(x,t): 201 zaman dilimi × 50 nokta";
     await page.getByRole("img", { name: map }).waitFor();
     const centre = await canvasCentre(map);
@@ -115,7 +121,7 @@ describe("single PDE", () => {
 describe("reaction–diffusion", () => {
   it("solves the default on opening and maps u and v", async () => {
     await open("Kısmi Sistem (PDE System)");
-    await solvedWith("PDE Sistemi Çözüldü", "1D Reaksiyon-Difüzyon (Turing Sistemi)");
+    await openedWith("1D Reaksiyon-Difüzyon (Turing Sistemi)");
     expect(await summary().textContent()).toContain("50 nokta, 251 zaman dilimi.");
     await page.getByRole("img", { name: "Turing Isı Haritası u(x,t): 251 zaman dilimi × 50 nokta" }).waitFor();
     await page.getByRole("button", { name: "v(x,t)" }).click();
