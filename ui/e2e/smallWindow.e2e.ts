@@ -41,7 +41,7 @@ describe("a 960×640 window", () => {
     ["Türev & Gradyan", "Türev Hesapla"],
     ["Denklem Sistemi Çözücü", "Sistemi Çöz"],
     ["Denklem Kökü Bulucu", "Kök Bul"],
-    ["Matris & Ayrışım", "Hesapla"],
+    ["Matris & Ayrışım", "İşlemi Uygula"],
     ["Taylor Serisi (1D)", "Taylor Polinomu Hesapla"],
     ["Çok Değişkenli Taylor", "Açılımı Hesapla"],
     ["Diferansiyel Denklem (ODE)", "Çöz"],

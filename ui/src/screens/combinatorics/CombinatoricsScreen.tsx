@@ -328,6 +328,7 @@ function Special() {
           {plot ? (
             <SeriesChart
               title={SPECIAL_FUNCTIONS.find((f) => f.value === plot.fn)?.label}
+              xLabel="x"
               series={[{ name: SPECIAL_FUNCTIONS.find((f) => f.value === plot.fn)?.label ?? plot.fn, points: plot.points }]}
               markers={[{ ...plot.marker, color: 1 }]}
               inspect

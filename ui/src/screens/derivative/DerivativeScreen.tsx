@@ -294,7 +294,7 @@ export function DerivativeScreen() {
                 rows={singleResult.orders_table}
               />
             </ResultCard>
-            {plot ? <SeriesChart title={plot.title} series={plot.series} markers={[{ ...plot.marker, label: "x₀", color: 3 }]} yRange={plot.yRange} asymptotes={plot.asymptotes} inspect /> : null}
+            {plot ? <SeriesChart title={plot.title} xLabel="x" yLabel="y" series={plot.series} markers={[{ ...plot.marker, label: "x₀", color: 3 }]} yRange={plot.yRange} asymptotes={plot.asymptotes} inspect /> : null}
           </Panel>
         ) : null}
         {mode === "partial" && partialResult ? (

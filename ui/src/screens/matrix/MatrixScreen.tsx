@@ -164,6 +164,35 @@ export function MatrixScreen() {
     <Screen title="Matris & Ayrışım" subtitle="Matris işlemleri, özellikler, LU / QR / Cholesky / özdeğer / SVD ayrışımları ve Ax = b çözümü" layout="stack">
       <div className="split-row">
       <div className="form-column">
+        <Panel title="İşlemler">
+          <FormGrid columns={2}>
+            <Field label="İşlem">{(id) => <Select id={id} options={OPERATIONS} value={op} onChange={(e) => setOp(e.target.value as MatrixOp)} />}</Field>
+            <Field label="Skaler (s)">{(id) => <NumberInput id={id} value={scalar} invalid={failure?.field === "scalar"} onChange={(e) => setScalar(e.target.value)} />}</Field>
+          </FormGrid>
+          <Toolbar label="İşlem">
+            <Button variant="primary" icon="arrowRight" busy={busy} busyLabel="Hesaplanıyor..." onClick={() => void runOperation()}>
+              İşlemi Uygula
+            </Button>
+          </Toolbar>
+          <Toolbar label="Ayrışımlar">
+            {DECOMPOSITIONS.map((d) => (
+              <Button key={d.value} disabled={busy} onClick={() => void runDecomposition(d.value)}>
+                {d.label}
+              </Button>
+            ))}
+          </Toolbar>
+          <FormGrid columns={1}>
+            <Field label="b vektörü (Ax = b)" hint="Virgülle ayrılmış: 1, 2, 3">
+              {(id) => <TextInput id={id} mono value={bVector} onChange={(e) => setBVector(e.target.value)} />}
+            </Field>
+          </FormGrid>
+          <Toolbar label="Doğrusal çözüm">
+            <Button disabled={busy} onClick={() => void runSolve()}>
+              Ax = b Çöz
+            </Button>
+          </Toolbar>
+          {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
+        </Panel>
         <Panel
           title="Matris A"
           actions={
@@ -199,35 +228,6 @@ export function MatrixScreen() {
         </Panel>
         <Panel title="Matris B">
           <MatrixEditor name="B" cells={bCells} onChange={setBCells} badCell={badCell("B")} />
-        </Panel>
-        <Panel title="İşlemler">
-          <FormGrid columns={2}>
-            <Field label="İşlem">{(id) => <Select id={id} options={OPERATIONS} value={op} onChange={(e) => setOp(e.target.value as MatrixOp)} />}</Field>
-            <Field label="Skaler (s)">{(id) => <NumberInput id={id} value={scalar} invalid={failure?.field === "scalar"} onChange={(e) => setScalar(e.target.value)} />}</Field>
-          </FormGrid>
-          <Toolbar label="İşlem">
-            <Button variant="primary" icon="arrowRight" busy={busy} busyLabel="Hesaplanıyor..." onClick={() => void runOperation()}>
-              İşlemi Uygula
-            </Button>
-          </Toolbar>
-          <Toolbar label="Ayrışımlar">
-            {DECOMPOSITIONS.map((d) => (
-              <Button key={d.value} disabled={busy} onClick={() => void runDecomposition(d.value)}>
-                {d.label}
-              </Button>
-            ))}
-          </Toolbar>
-          <FormGrid columns={1}>
-            <Field label="b vektörü (Ax = b)" hint="Virgülle ayrılmış: 1, 2, 3">
-              {(id) => <TextInput id={id} mono value={bVector} onChange={(e) => setBVector(e.target.value)} />}
-            </Field>
-          </FormGrid>
-          <Toolbar label="Doğrusal çözüm">
-            <Button disabled={busy} onClick={() => void runSolve()}>
-              Ax = b Çöz
-            </Button>
-          </Toolbar>
-          {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
         </Panel>
       </div>
       <ResultArea className="result-column" failure={failure}>

@@ -152,6 +152,8 @@ function Roots({ form, setForm }: { form: RootForm; setForm: (f: (old: RootForm)
           {plot ? (
             <SeriesChart
               title={`f(${form.variable || "x"}) = ${form.expression}`}
+              xLabel={form.variable || "x"}
+              yLabel={`f(${form.variable || "x"})`}
               series={plot}
               markers={(result.converged ? result.all_roots : []).map((r) => ({ x: r, y: 0, label: r.toFixed(4), color: 1 }))}
               inspect
@@ -218,7 +220,7 @@ function Integral() {
           <ResultCard title={result.method} summary={result.summary} tone="success">
             <KeyValueList items={[["Değer", num(result.value)], ["Kullanılan Aralık", result.intervals_used]]} />
           </ResultCard>
-          {plot ? <SeriesChart title={`∫ ${form.expression} d${form.variable || "x"}`} series={plot.series} asymptotes={[plot.a, plot.b]} /> : null}
+          {plot ? <SeriesChart title={`∫ ${form.expression} d${form.variable || "x"}`} xLabel={form.variable || "x"} yLabel={`f(${form.variable || "x"})`} series={plot.series} asymptotes={[plot.a, plot.b]} /> : null}
           <DataTable
             caption="Yöntem karşılaştırması"
             columns={[

@@ -157,6 +157,9 @@ function SingleTaylor() {
             </ResultCard>
             <SeriesChart
               title={`f(${result.variable}) ve P${toSubscript(result.degree)}(${result.variable})`}
+              xLabel={result.variable}
+              yLabel="y"
+              fitTo={0}
               series={[
                 { name: `f(${result.variable})`, points: result.res.plot_points.map((p) => ({ x: p.x, y: p.f_x })) },
                 { name: `P${toSubscript(result.degree)}(${result.variable})`, points: result.res.plot_points.map((p) => ({ x: p.x, y: p.p_n })), dash: "dashed", color: 1 },
