@@ -19,6 +19,11 @@ async function open(label: string) {
   await page.locator("nav").getByRole("button", { name: label }).click();
 }
 
+/** Closes the notifications earlier tests left, so an opening is judged on its own. */
+async function dismissToasts() {
+  await page.evaluate(() => document.querySelectorAll<HTMLButtonElement>("[data-testid^=toast-] button[aria-label='Bildirimi kapat']").forEach((b) => b.click()));
+}
+
 /** A solution the screen computed by itself on opening: shown, with no notification. */
 async function openedWith(text: string) {
   await expect.poll(() => summary().textContent(), { timeout: 20_000 }).toContain(text);
@@ -43,6 +48,7 @@ async function canvasCentre(label: string): Promise<{ rgba: number[]; sharp: boo
 
 describe("single PDE", () => {
   it("solves the heat default on opening and shows it as a heat map", async () => {
+    await dismissToasts();
     await open("Kısmi Diferansiyel (PDE)");
     await openedWith("1D Isı Denklemi (FTCS Sonlu Farklar): r/CFL = 2.4010 (Alt-adım: 6x), 50 uzamsal nokta, 200 zaman adımı.");
     const map = "PDE Isı Haritası u(x,t): 201 zaman dilimi × 50 nokta";
@@ -120,6 +126,7 @@ describe("single PDE", () => {
 
 describe("reaction–diffusion", () => {
   it("solves the default on opening and maps u and v", async () => {
+    await dismissToasts();
     await open("Kısmi Sistem (PDE System)");
     await openedWith("1D Reaksiyon-Difüzyon (Turing Sistemi)");
     expect(await summary().textContent()).toContain("50 nokta, 251 zaman dilimi.");
