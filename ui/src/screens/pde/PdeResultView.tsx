@@ -1,6 +1,7 @@
 // The result of a PDE screen: summary, heat map, profile animation and text report.
 import { useEffect, useMemo, useRef, useState } from "react";
-import { Button, HeatMap, KeyValueList, Panel, ProfileAnimation, ResultCard, SegmentedControl, Select, Tag, Toolbar } from "../../components";
+import { Button, EmptyState, HeatMap, KeyValueList, Panel, ProfileAnimation, ResultArea, ResultCard, SegmentedControl, Select, Tag, Toolbar } from "../../components";
+import type { RunFailure } from "../../lib/useRunner";
 import { frameInterval, nextFrame } from "../../components/fieldPlot";
 import { saveCanvasPng } from "../../lib/savePng";
 import { useAppStore } from "../../store/appStore";
@@ -141,5 +142,29 @@ export function PdeResultView({ solution, report, titlePrefix, startAt }: PdeRes
         )}
       </div>
     </Panel>
+  );
+}
+
+/** The PDE screens' result area: the failure, the solution, or an empty panel before the first one. */
+export function PdeResultArea({
+  failure,
+  solved,
+  empty,
+  ...view
+}: Omit<PdeResultViewProps, "solution" | "report"> & {
+  failure: RunFailure | null;
+  solved: { solution: PdeSolution; report: ReportInput } | null;
+  empty: { symbol: string; description: string };
+}) {
+  return (
+    <ResultArea failure={failure}>
+      {solved ? (
+        <PdeResultView solution={solved.solution} report={solved.report} {...view} />
+      ) : failure ? null : (
+        <Panel ariaLabel="Çözüm">
+          <EmptyState symbol={empty.symbol} title="Henüz çözüm yok" description={empty.description} />
+        </Panel>
+      )}
+    </ResultArea>
   );
 }

@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { Button, EmptyState, Field, FormGrid, LabForm, NumberInput, Panel, ProgressBar, ResultArea, Screen, Select, TextInput, Toolbar } from "../../components";
+import { Button, Field, FormGrid, LabForm, NumberInput, Panel, ProgressBar, Screen, Select, TextInput, Toolbar } from "../../components";
 import { evaluateValues } from "../../lib/evaluateValues";
 import { resolveForm } from "../../lib/fieldValues";
 import { FormStop } from "../../lib/formStop";
@@ -22,7 +22,7 @@ import {
   type SingleMethod,
   type WaveResponse,
 } from "./pdeForm";
-import { PdeResultView } from "./PdeResultView";
+import { PdeResultArea } from "./PdeResultView";
 
 const NUMBER_FIELDS = {
   coefficient: "Katsayı",
@@ -140,15 +140,7 @@ export function PdeSingleScreen() {
           </FormGrid>
         </LabForm>
       </Panel>
-      <ResultArea failure={failure}>
-        {solved ? (
-          <PdeResultView solution={solved.solution} report={solved.report} titlePrefix="PDE" startAt="first" />
-        ) : failure ? null : (
-          <Panel ariaLabel="Çözüm">
-            <EmptyState symbol="🌊" title="Henüz çözüm yok" description="Parametreleri girip PDE Çöz'e basın." />
-          </Panel>
-        )}
-      </ResultArea>
+      <PdeResultArea failure={failure} solved={solved} titlePrefix="PDE" startAt="first" empty={{ symbol: "🌊", description: "Parametreleri girip PDE Çöz'e basın." }} />
     </Screen>
   );
 }

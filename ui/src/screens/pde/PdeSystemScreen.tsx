@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { EmptyState, Field, FormGrid, LabForm, NumberInput, Panel, ProgressBar, ResultArea, Screen, Select, TextInput } from "../../components";
+import { Field, FormGrid, LabForm, NumberInput, Panel, ProgressBar, Screen, Select, TextInput } from "../../components";
 import { evaluateValues } from "../../lib/evaluateValues";
 import { resolveForm } from "../../lib/fieldValues";
 import { FormStop } from "../../lib/formStop";
@@ -17,7 +17,7 @@ import {
   type ReportInput,
   type SystemForm,
 } from "./pdeForm";
-import { PdeResultView } from "./PdeResultView";
+import { PdeResultArea } from "./PdeResultView";
 
 const NUMBER_FIELDS = { du: "Difüzyon Du", dv: "Difüzyon Dv", length: "Uzunluk L", tMax: "Son zaman T", nx: "Nx", nt: "Nt" } as const;
 
@@ -112,15 +112,7 @@ export function PdeSystemScreen() {
           </FormGrid>
         </LabForm>
       </Panel>
-      <ResultArea failure={failure}>
-        {solved ? (
-          <PdeResultView solution={solved.solution} report={solved.report} titlePrefix="Turing" startAt="last" />
-        ) : failure ? null : (
-          <Panel ariaLabel="Çözüm">
-            <EmptyState symbol="🌀" title="Henüz çözüm yok" description="Parametreleri girip Sistemi Çöz'e basın." />
-          </Panel>
-        )}
-      </ResultArea>
+      <PdeResultArea failure={failure} solved={solved} titlePrefix="Turing" startAt="last" empty={{ symbol: "🌀", description: "Parametreleri girip Sistemi Çöz'e basın." }} />
     </Screen>
   );
 }
