@@ -3,7 +3,7 @@
 import type { Page } from "playwright-core";
 import { beforeEach, describe, expect, it } from "vitest";
 import type { Harness } from "./harness";
-import { shareHarness } from "./shareHarness";
+import { closeAllToasts, shareHarness } from "./shareHarness";
 
 let h: Harness;
 let page: Page;
@@ -20,7 +20,7 @@ shareHarness((started) => {
 });
 beforeEach(async () => {
   // Dismiss earlier notifications so each test sees only its own.
-  await page.evaluate(() => document.querySelectorAll("[data-testid^=toast-] button").forEach((b) => (b as HTMLButtonElement).click()));
+  await closeAllToasts(page);
 });
 
 const open = (label: string) => page.getByRole("navigation", { name: "Modüller" }).getByRole("button", { name: label }).click();

@@ -5,7 +5,7 @@ import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import type { Page } from "playwright-core";
 import { beforeEach, describe, expect, it } from "vitest";
-import { shareHarness } from "./shareHarness";
+import { closeAllToasts, shareHarness } from "./shareHarness";
 
 let page: Page;
 const sent: { command: string; body: Record<string, unknown> }[] = [];
@@ -18,7 +18,7 @@ shareHarness((started) => {
   });
 });
 beforeEach(async () => {
-  await page.evaluate(() => document.querySelectorAll<HTMLButtonElement>("[data-testid^=toast-] button[aria-label='Bildirimi kapat']").forEach((b) => b.click()));
+  await closeAllToasts(page);
 });
 
 const nav = () => page.getByRole("navigation", { name: "Modüller" });

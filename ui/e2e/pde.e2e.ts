@@ -3,7 +3,7 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import type { Harness } from "./harness";
-import { shareHarness } from "./shareHarness";
+import { closeAllToasts, shareHarness } from "./shareHarness";
 
 let h: Harness;
 let page: Page;
@@ -21,13 +21,13 @@ async function open(label: string) {
 
 /** Closes the notifications earlier tests left, so an opening is judged on its own. */
 async function dismissToasts() {
-  await page.evaluate(() => document.querySelectorAll<HTMLButtonElement>("[data-testid^=toast-] button[aria-label='Bildirimi kapat']").forEach((b) => b.click()));
+  await closeAllToasts(page);
 }
 
 /** A solution the screen computed by itself on opening: shown, with no notification. */
 async function openedWith(text: string) {
   await expect.poll(() => summary().textContent(), { timeout: 20_000 }).toContain(text);
-  expect(await page.getByTestId(/^toast-/).count()).toBe(0);
+  expect(await page.getByTestId(/^toast-/).allTextContents()).toEqual([]);
 }
 
 async function solvedWith(title: string, text: string) {
