@@ -1,4 +1,5 @@
-// The scientific calculator's command: every success lands in the history.
+// The scientific calculator's commands: every evaluation of the calculator lands in the
+// history; the number fields of the laboratories are evaluated without a record.
 #include "app/commands/command_groups.h"
 #include "app/json/calculator_records.h"
 #include "core/calculator/calculator.h"
@@ -14,6 +15,7 @@ void register_calculator_commands(CommandRegistry& registry) {
                          return HistoryEntry{request.expression,
                                              response.formatted + " (" + response.angle_mode + ")"};
                        });
+  registry.add("evaluate_values", {"req"}, core::evaluate_values).quick();
 }
 
 }  // namespace norva::app

@@ -20,6 +20,17 @@ NORVA_JSON_RECORD(core::EvaluateExpressionResponse,
                   field("scientific", &R::scientific),
                   field("engineering", &R::engineering),
                   field("angle_mode", &R::angle_mode));
+
+NORVA_JSON_RECORD(core::EvaluateValuesRequest,
+                  field("expressions", &R::expressions),
+                  defaulted("angle_mode", &R::angle_mode));
+
+NORVA_JSON_RECORD(core::EvaluatedValue,
+                  field("value", &R::value),
+                  field("error", &R::error));
+
+NORVA_JSON_RECORD(core::EvaluateValuesResponse,
+                  field("values", &R::values));
 // clang-format on
 
 }  // namespace norva::app::json

@@ -26,13 +26,21 @@ NORVA_JSON_RECORD(core::SpecialFunctionRequest,
                   field("function_name", &R::function_name),
                   field("x", &R::x),
                   field("y", &R::y),
-                  field("n", &R::n));
+                  field("n", &R::n),
+                  field("plot_from", &R::plot_from),
+                  field("plot_to", &R::plot_to),
+                  field("plot_samples", &R::plot_samples));
+
+NORVA_JSON_RECORD(core::SpecialFunctionPlotPoint,
+                  field("x", &R::x),
+                  field("y", &R::y));
 
 NORVA_JSON_RECORD(core::SpecialFunctionResponse,
                   field("function_name", &R::function_name),
                   field("value", &R::value),
                   field("description", &R::description),
-                  field("report_lines", &R::report_lines));
+                  field("report_lines", &R::report_lines),
+                  field("plot", &R::plot));
 
 NORVA_JSON_RECORD(core::StringCombinationsRequest,
                   field("alphabet", &R::alphabet),

@@ -134,6 +134,11 @@ Result<EvaluateExpressionResponse> evaluate_expression(const EvaluateExpressionR
   if (!value) return std::move(value).error();
 
   const double v = snap(*value, has_tiny_input(parsed->root, request));
+  if (std::isnan(v)) return EngineError{ErrorKind::Domain, "Sonuç tanımsız (NaN)"};
+  if (std::isinf(v)) {
+    return EngineError{ErrorKind::Domain, std::string("Sonuç sayı aralığını aşıyor (taşma): ") +
+                                              (v > 0 ? "+∞" : "-∞")};
+  }
   EvaluateExpressionResponse response;
   response.result = v;
   response.formatted = formatted_text(v);
@@ -150,6 +155,25 @@ Result<EvaluateExpressionResponse> evaluate_expression(const EvaluateExpressionR
     response.engineering = power_notation(v, floor_to_multiple_of_three(p));
   }
   response.angle_mode = angle_mode;
+  return response;
+}
+
+Result<EvaluateValuesResponse> evaluate_values(const EvaluateValuesRequest& request) {
+  if (request.expressions.size() > kMaxEvaluatedValues) {
+    return EngineError{
+        ErrorKind::InvalidParameter,
+        "En fazla " + std::to_string(kMaxEvaluatedValues) + " ifade birlikte hesaplanabilir"};
+  }
+  EvaluateValuesResponse response;
+  response.values.reserve(request.expressions.size());
+  for (const std::string& expression : request.expressions) {
+    auto one = evaluate_expression({expression, request.angle_mode, std::nullopt, std::nullopt});
+    if (one) {
+      response.values.push_back({one->result, ""});
+    } else {
+      response.values.push_back({std::nullopt, one.error().display()});
+    }
+  }
   return response;
 }
 

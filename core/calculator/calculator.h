@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/support/result.h"
 
@@ -30,6 +31,27 @@ struct EvaluateExpressionResponse {
 // in degree or gradian mode, the trigonometric calls rescaled. angle_mode is lower-cased.
 std::string prepare_calculator_text(std::string_view trimmed_text, std::string_view angle_mode);
 
+// A result that overflows or is undefined is refused, never answered as ±∞ or NaN.
 Result<EvaluateExpressionResponse> evaluate_expression(const EvaluateExpressionRequest& request);
+
+// Many short expressions (the number fields of a form) evaluated at once, each on its own:
+// one failing item does not fail the others. Nothing is recorded in the history.
+struct EvaluateValuesRequest {
+  std::vector<std::string> expressions;
+  std::string angle_mode = "radian";
+};
+
+struct EvaluatedValue {
+  std::optional<double> value;  // absent when the expression failed
+  std::string error;            // the engine's text when it failed, else empty
+};
+
+struct EvaluateValuesResponse {
+  std::vector<EvaluatedValue> values;  // one per expression, in order
+};
+
+inline constexpr std::size_t kMaxEvaluatedValues = 256;
+
+Result<EvaluateValuesResponse> evaluate_values(const EvaluateValuesRequest& request);
 
 }  // namespace norva::core

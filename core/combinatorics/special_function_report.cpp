@@ -129,14 +129,51 @@ std::vector<std::pair<std::string, std::string>> special_function_report(double 
   return lines;
 }
 
+namespace {
+
+Result<std::vector<SpecialFunctionPlotPoint>> sample_plot(const SpecialFunctionRequest& request,
+                                                          std::string_view key) {
+  const double from = *request.plot_from;
+  const double to = *request.plot_to;
+  const std::uint32_t samples = *request.plot_samples;
+  if (!std::isfinite(from) || !std::isfinite(to) || !(to > from)) {
+    return make_error(ErrorKind::InvalidParameter,
+                      "Grafik aralığında bitiş başlangıçtan büyük olmalıdır");
+  }
+  if (samples < 2 || samples > kMaxSpecialFunctionPlotSamples) {
+    return make_error(ErrorKind::InvalidParameter,
+                      fmt::format("Grafik nokta sayısı 2 ile {} arasında olmalıdır",
+                                  kMaxSpecialFunctionPlotSamples));
+  }
+  std::vector<SpecialFunctionPlotPoint> points;
+  points.reserve(samples);
+  SpecialFunctionRequest at = request;
+  for (std::uint32_t i = 0; i < samples; ++i) {
+    at.x = from + (to - from) * static_cast<double>(i) / static_cast<double>(samples - 1);
+    Result<Selected> one = evaluate_selected(at, key);
+    SpecialFunctionPlotPoint point{at.x, std::nullopt};
+    if (one && std::isfinite(one->value)) point.y = one->value;
+    points.push_back(point);
+  }
+  return points;
+}
+
+}  // namespace
+
 Result<SpecialFunctionResponse> calculate_special_function(const SpecialFunctionRequest& request) {
-  Result<Selected> selected = evaluate_selected(request, to_lower_full(request.function_name));
+  const std::string key = to_lower_full(request.function_name);
+  Result<Selected> selected = evaluate_selected(request, key);
   if (!selected) return std::move(selected).error();
   SpecialFunctionResponse response;
   response.function_name = std::move(selected->name);
   response.value = selected->value;
   response.description = fmt::format("{} = {}", selected->call, value_text(selected->value));
   response.report_lines = special_function_report(request.x, request.y.value_or(kDefaultBase));
+  if (request.plot_from && request.plot_to && request.plot_samples) {
+    auto plot = sample_plot(request, key);
+    if (!plot) return std::move(plot).error();
+    response.plot = std::move(*plot);
+  }
   return response;
 }
 

@@ -17,13 +17,26 @@ struct SpecialFunctionRequest {
   double x = 0.0;
   std::optional<double> y;         // second argument of beta, base of log_b (default 2)
   std::optional<std::uint32_t> n;  // Legendre degree (default 2)
+  // When all three are given, the function is also sampled at plot_samples evenly spaced x
+  // in [plot_from, plot_to] (y, n as above), so a chart costs one request.
+  std::optional<double> plot_from;
+  std::optional<double> plot_to;
+  std::optional<std::uint32_t> plot_samples;
 };
+
+struct SpecialFunctionPlotPoint {
+  double x = 0.0;
+  std::optional<double> y;  // absent where the function is undefined or not finite
+};
+
+inline constexpr std::uint32_t kMaxSpecialFunctionPlotSamples = 1001;
 
 struct SpecialFunctionResponse {
   std::string function_name;  // display name, not the keyword
   double value = 0.0;
   std::string description;
   std::vector<std::pair<std::string, std::string>> report_lines;  // label, text
+  std::vector<SpecialFunctionPlotPoint> plot;                     // empty unless asked for
 };
 
 Result<SpecialFunctionResponse> calculate_special_function(const SpecialFunctionRequest& request);

@@ -282,6 +282,23 @@ Result<SystemSolverResponse> solve_system(const SystemSolverRequest& request) {
     Result<double> f = set.evaluate(i, at_answer);
     response.residuals.push_back(f ? std::abs(*f) : 0.0);
   }
+  // A linear method reads the system as A·x = b; an equation that is not linear gives an A
+  // whose solution does not satisfy it. That answer is refused, pointing to Newton–Raphson.
+  if ((direct != std::end(kDirectMethods) || iterative) && outcome.converged) {
+    double scale = 1.0;
+    for (double v : response.extracted_vector_b.value_or(std::vector<double>{})) {
+      scale = std::max(scale, std::abs(v));
+    }
+    const double worst = *std::max_element(response.residuals.begin(), response.residuals.end());
+    if (!(worst <= 1e-6 * scale)) {
+      return make_error(
+          ErrorKind::InvalidParameter,
+          fmt::format("Denklem sistemi doğrusal değil: {} yönteminin bulduğu değerler "
+                      "denklemleri sağlamıyor (en büyük artık {:.3g}). Doğrusal "
+                      "olmayan sistemler için Newton-Raphson yöntemini seçin",
+                      to_upper_full(method), worst));
+    }
+  }
   response.summary = response.converged
                          ? fmt::format("{} yöntemi ile {} adımda çözüldü. Çözüm: [{}]",
                                        to_upper_full(method), response.iterations, solution_text)

@@ -117,7 +117,7 @@ struct RequestedRule {
 
 // The comparison lists Gauss first, then Simpson 1/3, Simpson 3/8 and the trapezoid.
 constexpr RequestedRule kRules[] = {
-    {"gauss", "5-Noktalı Gauss-Legendre Quadrature", 0},
+    {"gauss", "5-Noktalı Gauss-Legendre Kuadratürü", 0},
     {"simpson13", "Simpson 1/3 Kuralı", 1},
     {"simpson38", "Simpson 3/8 Kuralı", 2},
     {"trapezoid", "Yamuk (Trapezoidal) Kuralı", 3},

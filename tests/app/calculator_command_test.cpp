@@ -47,7 +47,6 @@ TEST_F(CalculatorCommand, AnswersTheDocumentedExamples) {
       {{{"expression", "sin(100)"}, {"angle_mode", "gradian"}}, "1", "1", "gradian"},
       {{{"expression", "1"}, {"angle_mode", "RADIAN"}}, "1", "1", "radian"},
       {{{"expression", "2^40"}, {"angle_mode", nullptr}}, "1.09951163e12", nullptr, "radian"},
-      {{{"expression", "exp(1000)-exp(1000)"}}, "Tanımsız (NaN)", nullptr, "radian"},
       {{{"expression", "ans*2+PRE_ANS"}, {"ans", 5}, {"pre_ans", 2}}, "12", "12", "radian"},
   };
   for (const Case& c : cases) {
@@ -69,8 +68,37 @@ TEST_F(CalculatorCommand, FailuresReturnTheEngineTextAndRecordNothing) {
   EXPECT_FALSE(unbound.ok);
   EXPECT_EQ(unbound.value, "Geçersiz Parametre Girdisi: Tanımlanmamış değişken: 'ans'");
 
+  // An overflow or an undefined value is a failure, not an answer of ±∞ or NaN.
+  const CommandReply overflow = evaluate({{"expression", "10^400"}});
+  EXPECT_FALSE(overflow.ok);
+  EXPECT_EQ(overflow.value, "Tanım Kümesi Hatası: Sonuç sayı aralığını aşıyor (taşma): +∞");
+  const CommandReply undefined = evaluate({{"expression", "exp(1000)-exp(1000)"}});
+  EXPECT_FALSE(undefined.ok);
+  EXPECT_EQ(undefined.value, "Tanım Kümesi Hatası: Sonuç tanımsız (NaN)");
+
   EXPECT_TRUE(state.history_snapshot().empty());
   EXPECT_FALSE(std::filesystem::exists(temp / "history.json"));
+}
+
+TEST_F(CalculatorCommand, FieldValuesAreEvaluatedOneByOneWithoutHistory) {
+  const CommandReply reply = table.invoke(
+      "evaluate_values", {{"req", {{"expressions", {"pi/2", "", "2*", "-3", "1e999"}}}}});
+  ASSERT_TRUE(reply.ok) << reply.value;
+  const json& values = reply.value["values"];
+  ASSERT_EQ(values.size(), 5u);
+  EXPECT_DOUBLE_EQ(values[0]["value"].get<double>(), M_PI / 2);
+  EXPECT_EQ(values[0]["error"], "");
+  EXPECT_EQ(values[1]["value"], nullptr);
+  EXPECT_EQ(values[1]["error"], "Geçersiz Parametre Girdisi: İfade boş olamaz");
+  EXPECT_EQ(values[2]["value"], nullptr);
+  EXPECT_NE(values[2]["error"].get<std::string>().find("Ayrıştırma"), std::string::npos);
+  EXPECT_EQ(values[3]["value"], -3.0);
+  EXPECT_EQ(values[4]["value"], nullptr);  // overflow is refused, not sent on as ∞
+  EXPECT_TRUE(state.history_snapshot().empty());
+
+  json too_many = json::array();
+  for (int i = 0; i < 257; ++i) too_many.push_back("1");
+  EXPECT_FALSE(table.invoke("evaluate_values", {{"req", {{"expressions", too_many}}}}).ok);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // fields), the answers' layout, and which commands leave a history entry.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "app/command_table.h"
 #include "tests/support/app_fixture.h"
 
@@ -67,6 +70,36 @@ TEST_F(CombinatoricsCommands, SpecialFunctionRecordsItsDescription) {
             "Tanım Kümesi Hatası: Gamma fonksiyonu negatif tam sayılarda "
             "tanımsızdır: z=0");
   EXPECT_EQ(history_size(), 1u);
+}
+
+TEST_F(CombinatoricsCommands, SpecialFunctionPlotIsOneRequestAndOneRecord) {
+  const CommandReply reply = call("calculate_special_function", {{"function_name", "gamma"},
+                                                                 {"x", 2.5},
+                                                                 {"plot_from", -1},
+                                                                 {"plot_to", 1},
+                                                                 {"plot_samples", 5}});
+  ASSERT_TRUE(reply.ok) << reply.value;
+  const json& plot = reply.value["plot"];
+  ASSERT_EQ(plot.size(), 5u);
+  EXPECT_EQ(plot[0], json({{"x", -1.0}, {"y", nullptr}}));  // a pole: no value, no failure
+  EXPECT_EQ(plot[2], json({{"x", 0.0}, {"y", nullptr}}));
+  EXPECT_NEAR(plot[1]["y"].get<double>(), -2 * std::sqrt(std::numbers::pi), 1e-9);  // Γ(-1/2)
+  EXPECT_NEAR(plot[4]["y"].get<double>(), 1.0, 1e-9);
+  EXPECT_EQ(history_size(), 1u);
+
+  // Without the plot fields nothing is sampled; a bad plot range is refused as a whole.
+  EXPECT_TRUE(call("calculate_special_function", {{"function_name", "erf"}, {"x", 1}})
+                  .value["plot"]
+                  .empty());
+  for (const json& bad : {json{{"plot_from", 1}, {"plot_to", 1}, {"plot_samples", 5}},
+                          json{{"plot_from", 0}, {"plot_to", 1}, {"plot_samples", 1}},
+                          json{{"plot_from", 0}, {"plot_to", 1}, {"plot_samples", 5000}}}) {
+    json req = bad;
+    req["function_name"] = "erf";
+    req["x"] = 1;
+    EXPECT_FALSE(call("calculate_special_function", req).ok) << bad;
+  }
+  EXPECT_EQ(history_size(), 2u);
 }
 
 TEST_F(CombinatoricsCommands, StringsAndPolarVectorsAnswerWithoutHistory) {

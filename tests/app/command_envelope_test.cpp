@@ -132,12 +132,12 @@ TEST_F(CommandEnvelope, HistoryIsAppendedOnlyOnSuccessAndBeforeTheAnswer) {
 }
 
 TEST_F(CommandEnvelope, AnInfiniteResultIsWrittenAsNull) {
-  const CommandReply reply =
-      table.invoke("evaluate_expression", {{"req", {{"expression", "10^400"}}}});
+  // Γ(200) overflows a double; the calculator refuses such a result, this command reports it.
+  const CommandReply reply = table.invoke(
+      "calculate_special_function", {{"req", {{"function_name", "gamma"}, {"x", 200}}}});
   ASSERT_TRUE(reply.ok) << reply.value;
-  EXPECT_TRUE(reply.value["result"].is_null());
-  EXPECT_EQ(reply.value["formatted"], "∞");
-  EXPECT_EQ(reply.text().rfind(R"({"result":null,"formatted":"∞",)", 0), 0u) << reply.text();
+  EXPECT_TRUE(reply.value["value"].is_null());
+  EXPECT_NE(reply.text().find(R"("value":null,)"), std::string::npos) << reply.text();
 }
 
 TEST_F(CommandEnvelope, AppInfoIsAnsweredOnTheCallingThreadAndOthersOnThePool) {

@@ -3,7 +3,7 @@
 import type { Page } from "playwright-core";
 import { beforeEach, describe, expect, it } from "vitest";
 import type { Harness } from "./harness";
-import { shareHarness } from "./shareHarness";
+import { closeAllToasts, shareHarness } from "./shareHarness";
 
 let h: Harness;
 let page: Page;
@@ -20,7 +20,7 @@ shareHarness((started) => {
 });
 beforeEach(async () => {
   // Dismiss earlier notifications so each test sees only its own.
-  await page.evaluate(() => document.querySelectorAll("[data-testid^=toast-] button").forEach((b) => (b as HTMLButtonElement).click()));
+  await closeAllToasts(page);
 });
 
 const open = (label: string) => page.getByRole("navigation", { name: "Modüller" }).getByRole("button", { name: label }).click();
@@ -186,9 +186,10 @@ describe("matrix clipboard", () => {
 });
 
 describe("ODE", () => {
-  it("the single ODE solves its default on opening; a step count of 0 is sent as 50", async () => {
+  it("the single ODE solves its default on opening, quietly; a step count of 0 is sent as 50", async () => {
     await open("Diferansiyel Denklem (ODE)");
-    await toast("success", "ODE Çözüldü").waitFor();
+    expect(await summaryText()).toMatch(/\S/);
+    expect(await page.getByTestId(/^toast-/).count()).toBe(0);
     expect(requestsOf("solve_single_ode").at(-1)!.body.req).toEqual({ expression: "x + y", var_t: "x", var_y: "y", t0: 0, y0: 1, t_end: 2, step_size: 0.04, method: "rk4" });
     await page.getByLabel("Adım Sayısı").fill("0");
     await button("Çöz").click();
@@ -206,9 +207,10 @@ describe("ODE", () => {
     expect(requestsOf("solve_single_ode").length).toBe(before);
   });
 
-  it("the ODE system solves its default on opening and shows its three views", async () => {
+  it("the ODE system solves its default on opening, quietly, and shows its three views", async () => {
     await open("Diferansiyel Sistem (ODE System)");
-    await toast("success", "Sistem Çözüldü").waitFor();
+    await page.getByRole("img", { name: "Faz Portresi" }).waitFor();
+    expect(await page.getByTestId(/^toast-/).count()).toBe(0);
     expect(requestsOf("solve_system_ode").at(-1)!.body.req).toMatchObject({ equations: ["y2", "-y1"], initial_values: [1, 0], step_size: 0.05, t_end: 15 });
     await page.getByRole("img", { name: "Faz Portresi" }).waitFor();
     await button("Zaman Serisi").click();
@@ -246,15 +248,14 @@ describe("combinatorics", () => {
     expect(await polar.textContent()).toContain("r = 5.0000, θ = 53.13°");
   });
 
-  it("a special function is plotted from 81 further requests; log_b sends y, erf does not", async () => {
+  it("a special function and its 81-point plot are one request; log_b sends y, erf does not", async () => {
     await button("Özel Fonksiyonlar").click();
     const before = requestsOf("calculate_special_function").length;
     await button("Hesapla").click();
     await page.getByRole("img", { name: "Γ(x) Gamma" }).waitFor();
     const gamma = requestsOf("calculate_special_function").slice(before);
-    expect(gamma).toHaveLength(82);
-    expect(gamma[0]!.body.req).toEqual({ function_name: "gamma", x: 2.5 });
-    expect((gamma[1]!.body.req as { x: number }).x).toBeCloseTo(0.15, 12);
+    expect(gamma).toHaveLength(1);
+    expect(gamma[0]!.body.req).toEqual({ function_name: "gamma", x: 2.5, plot_from: 0.15, plot_to: 4, plot_samples: 81 });
 
     await page.getByLabel("Fonksiyon", { exact: true }).selectOption("log_b");
     await button("Hesapla").click();

@@ -48,7 +48,7 @@ describe("calculator", () => {
   it("an operator after an evaluation continues from the result, a digit starts over", async () => {
     await evaluate("2+3");
     await expect.poll(() => display().textContent()).toBe("5");
-    await key("çarpı").click();
+    await key("× çarpı").click();
     expect(await input().inputValue()).toBe("5*");
     await evaluate("2+3");
     await expect.poll(() => display().textContent()).toBe("5");

@@ -3,7 +3,7 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import type { Harness } from "./harness";
-import { shareHarness } from "./shareHarness";
+import { closeAllToasts, shareHarness } from "./shareHarness";
 
 let h: Harness;
 let page: Page;
@@ -17,6 +17,17 @@ const summary = () => page.locator(".result-card__summary");
 
 async function open(label: string) {
   await page.locator("nav").getByRole("button", { name: label }).click();
+}
+
+/** Closes the notifications earlier tests left, so an opening is judged on its own. */
+async function dismissToasts() {
+  await closeAllToasts(page);
+}
+
+/** A solution the screen computed by itself on opening: shown, with no notification. */
+async function openedWith(text: string) {
+  await expect.poll(() => summary().textContent(), { timeout: 20_000 }).toContain(text);
+  expect(await page.getByTestId(/^toast-/).allTextContents()).toEqual([]);
 }
 
 async function solvedWith(title: string, text: string) {
@@ -37,8 +48,9 @@ async function canvasCentre(label: string): Promise<{ rgba: number[]; sharp: boo
 
 describe("single PDE", () => {
   it("solves the heat default on opening and shows it as a heat map", async () => {
+    await dismissToasts();
     await open("Kısmi Diferansiyel (PDE)");
-    await solvedWith("PDE Çözüldü", "1D Isı Denklemi (FTCS Sonlu Farklar): r/CFL = 2.4010 (Alt-adım: 6x), 50 uzamsal nokta, 200 zaman adımı.");
+    await openedWith("1D Isı Denklemi (FTCS Sonlu Farklar): r/CFL = 2.4010 (Alt-adım: 6x), 50 uzamsal nokta, 200 zaman adımı.");
     const map = "PDE Isı Haritası u(x,t): 201 zaman dilimi × 50 nokta";
     await page.getByRole("img", { name: map }).waitFor();
     const centre = await canvasCentre(map);
@@ -114,8 +126,9 @@ describe("single PDE", () => {
 
 describe("reaction–diffusion", () => {
   it("solves the default on opening and maps u and v", async () => {
+    await dismissToasts();
     await open("Kısmi Sistem (PDE System)");
-    await solvedWith("PDE Sistemi Çözüldü", "1D Reaksiyon-Difüzyon (Turing Sistemi)");
+    await openedWith("1D Reaksiyon-Difüzyon (Turing Sistemi)");
     expect(await summary().textContent()).toContain("50 nokta, 251 zaman dilimi.");
     await page.getByRole("img", { name: "Turing Isı Haritası u(x,t): 251 zaman dilimi × 50 nokta" }).waitFor();
     await page.getByRole("button", { name: "v(x,t)" }).click();

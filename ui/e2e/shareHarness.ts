@@ -1,5 +1,6 @@
 // The harness for test files: kept apart from harness.ts, which the screenshot scripts load
 // outside the test runner, where vitest cannot be imported.
+import type { Page } from "playwright-core";
 import { afterAll, beforeAll } from "vitest";
 import { startHarness, type Harness, type HarnessOptions } from "./harness";
 
@@ -16,4 +17,10 @@ export function shareHarness(ready: (h: Harness) => void | Promise<void>, option
   afterAll(async () => {
     await h?.stop();
   });
+}
+
+/** Closes every notification (only three show at once, so one by one until none is left). */
+export async function closeAllToasts(page: Page): Promise<void> {
+  const close = page.locator("[data-testid^=toast-]").getByRole("button", { name: "Bildirimi kapat" });
+  for (let i = 0; i < 50 && (await close.count()) > 0; i++) await close.first().click();
 }

@@ -101,9 +101,6 @@ TEST(Calculator, DisplayForms) {
       {"1e-6", "0.000001", std::nullopt, "1.000000 × 10^-6", "1.000000 × 10^-6"},
       {"12345", "12345", "12345", "1.234500 × 10^4", "12.345000 × 10^3"},
       {"-0.00012", "-0.00012", "-1/8333", "-1.200000 × 10^-4", "-120.000000 × 10^-6"},
-      {"10^400", "∞", std::nullopt, "inf", "inf"},
-      {"-10^400", "-∞", std::nullopt, "-inf", "-inf"},
-      {"exp(1000)-exp(1000)", "Tanımsız (NaN)", std::nullopt, "NaN", "NaN"},
       {"1e-15", "1.00000000e-15", "0", "1.000000 × 10^-15", "1.000000 × 10^-15"},
       {"7 mod 3", "1", "1", "1.000000 × 10^0", "1.000000 × 10^0"},
       {"5!", "120", "120", "1.200000 × 10^2", "120.000000 × 10^0"},
@@ -127,7 +124,14 @@ TEST(Calculator, SnapsNearIntegersAndNearZero) {
   EXPECT_EQ(evaluate_expression(request("cos(90)", "degree"))->result, 0.0);
   EXPECT_EQ(evaluate_expression(request("3 + 1e-13"))->result, 3.0);
   EXPECT_EQ(evaluate_expression(request("1e14 + 0.5"))->result, 1e14 + 0.5);  // too large to snap
-  EXPECT_TRUE(std::isinf(evaluate_expression(request("10^400"))->result));
+}
+
+TEST(Calculator, OverflowAndUndefinedResultsAreRefused) {
+  for (const char* text : {"10^400", "-10^400", "exp(1000)-exp(1000)", "1e308*10"}) {
+    auto r = evaluate_expression(request(text));
+    ASSERT_FALSE(r.ok()) << text;
+    EXPECT_EQ(r.error().kind, ErrorKind::Domain) << text;
+  }
 }
 
 TEST(Calculator, PreviousAnswersAreBoundCaseInsensitively) {

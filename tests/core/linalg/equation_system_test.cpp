@@ -122,13 +122,20 @@ TEST(EquationSystem, WrongLengthGuessesAreReplacedByZeros) {
   EXPECT_EQ(out.error().kind, ErrorKind::Convergence);
 }
 
-TEST(EquationSystem, LinearMethodsUseTheSlopesAtTheOrigin) {
-  // The forward difference of x^2 + 3x at 0 is 3 + 1e-6: too far from 3 to be snapped.
-  const SystemSolverResponse out = solved(system({"x^2 + 3*x = 4"}, {"x"}, "gauss_jordan"));
-  const double slope = (*out.extracted_matrix_a)[0][0];
-  EXPECT_NEAR(slope, 3.000001, 1e-9);
-  EXPECT_DOUBLE_EQ(out.solutions[0].value, 4.0 / slope);
-  EXPECT_GT(out.residuals[0], 1e-7);  // the residual shows the linearisation error
+TEST(EquationSystem, ANonLinearSystemIsRefusedByLinearMethodsWithNewtonSuggested) {
+  // Read through its slopes at the origin, x^2 + 3x = 4 gives x = 4/3, which does not satisfy it.
+  for (const char* method : {"gauss_jordan", "lu", "qr"}) {
+    Result<SystemSolverResponse> out =
+        solve_system(system({"x^2 + y = 3", "x - y = 1"}, {"x", "y"}, method));
+    ASSERT_FALSE(out.ok()) << method;
+    EXPECT_EQ(out.error().kind, ErrorKind::InvalidParameter) << method;
+    EXPECT_NE(out.error().detail.find("Newton-Raphson"), std::string::npos) << method;
+  }
+  EXPECT_FALSE(solve_system(system({"x^2 + 3*x = 4"}, {"x"}, "gauss_jordan")).ok());
+  // The same system by Newton–Raphson is solved.
+  EXPECT_NEAR(
+      solved(system({"x^2 + y = 3", "x - y = 1"}, {"x", "y"}, "newton", {1, 0})).solutions[0].value,
+      (-1 + std::sqrt(17.0)) / 2, 1e-8);
 }
 
 TEST(EquationSystem, AbsoluteThresholdsSeparateTheDirectMethods) {

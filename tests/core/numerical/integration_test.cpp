@@ -16,7 +16,7 @@ IntegrationRequest request(std::string expression, double a, double b, std::stri
 TEST(Integration, GaussWithDefaultIntervalsComparesAllFourRules) {
   Result<IntegrationResponse> out = integrate(request("exp(-x^2)", 0, 1, "GAUSS"));
   ASSERT_TRUE(out.ok()) << out.error().display();
-  EXPECT_EQ(out->method, "5-Noktalı Gauss-Legendre Quadrature");
+  EXPECT_EQ(out->method, "5-Noktalı Gauss-Legendre Kuadratürü");
   EXPECT_EQ(out->intervals_used, 100u);
   EXPECT_NEAR(out->value, 0.746824132812427, 1e-13);
   EXPECT_EQ(out->summary, "Gauss-Legendre (100 nokta) ile ∫ [0.00, 1.00] = 0.7468241328");
@@ -50,7 +50,7 @@ TEST(Integration, EachRuleIsExactWhereItShouldBe) {
       {"3*x + 1", "trapezoid", 8.0, "Yamuk (Trapezoidal) Kuralı"},
       {"x^3", "simpson13", 4.0, "Simpson 1/3 Kuralı"},
       {"x^3", "simpson38", 4.0, "Simpson 3/8 Kuralı"},
-      {"x^9", "gauss", 102.4, "5-Noktalı Gauss-Legendre Quadrature"},
+      {"x^9", "gauss", 102.4, "5-Noktalı Gauss-Legendre Kuadratürü"},
   };
   for (const Case& c : cases) {
     Result<IntegrationResponse> out = integrate(request(c.expression, 0, 2, c.method, 6));

@@ -100,6 +100,20 @@ export interface EvaluateExpressionResponse {
   angle_mode: string;
 }
 
+export interface EvaluateValuesRequest {
+  expressions: string[];
+  angle_mode?: string;
+}
+
+export interface EvaluateValuesResponse {
+  values: EvaluatedValue[];
+}
+
+export interface EvaluatedValue {
+  value: number | null;
+  error: string;
+}
+
 export interface GeometryLine {
   label: string;
   slope: number;
@@ -538,11 +552,19 @@ export interface SolverStep {
   error_norm: number;
 }
 
+export interface SpecialFunctionPlotPoint {
+  x: number;
+  y: number | null;
+}
+
 export interface SpecialFunctionRequest {
   function_name: string;
   x: number;
   y?: number | null;
   n?: number | null;
+  plot_from?: number | null;
+  plot_to?: number | null;
+  plot_samples?: number | null;
 }
 
 export interface SpecialFunctionResponse {
@@ -550,6 +572,7 @@ export interface SpecialFunctionResponse {
   value: number;
   description: string;
   report_lines: [string, string][];
+  plot: SpecialFunctionPlotPoint[];
 }
 
 export interface StringCombinationsRequest {
@@ -680,6 +703,7 @@ export interface Commands {
   compute_graph_geometry: { args: { req: GraphGeometryRequest }; result: GraphGeometryResponse };
   convert_polar_vector: { args: { req: PolarVectorRequest }; result: PolarVectorResponse };
   evaluate_expression: { args: { req: EvaluateExpressionRequest }; result: EvaluateExpressionResponse };
+  evaluate_values: { args: { req: EvaluateValuesRequest }; result: EvaluateValuesResponse };
   generate_2d_graph: { args: { req: Graph2DRequest }; result: Graph2DResponse };
   generate_3d_graph: { args: { req: Graph3DRequest }; result: Graph3DResponse };
   generate_string_combinations: { args: { req: StringCombinationsRequest }; result: StringCombinationsResponse };
@@ -723,6 +747,7 @@ export const COMMAND_NAMES: readonly CommandName[] = [
   "compute_graph_geometry",
   "convert_polar_vector",
   "evaluate_expression",
+  "evaluate_values",
   "generate_2d_graph",
   "generate_3d_graph",
   "generate_string_combinations",

@@ -1,3 +1,4 @@
+import { useFieldPreview } from "./useFieldPreview";
 import { useId, type InputHTMLAttributes, type ReactNode, type SelectHTMLAttributes, type TextareaHTMLAttributes } from "react";
 
 export interface FieldProps {
@@ -41,8 +42,40 @@ export function TextInput({ className, mono = false, ...rest }: InputHTMLAttribu
   );
 }
 
-export function NumberInput({ className, ...rest }: InputHTMLAttributes<HTMLInputElement>) {
-  return <input type="number" inputMode="decimal" className={["input", "mono", className ?? ""].filter(Boolean).join(" ")} {...rest} />;
+export type NumberInputProps = Omit<InputHTMLAttributes<HTMLInputElement>, "value" | "type"> & {
+  value: string;
+  /** Marks the field at fault after a refused submit, whatever it shows now. */
+  invalid?: boolean;
+};
+
+/**
+ * A number field that takes an expression ("pi/2", "sqrt(2)", "1e-3"): the engine's value shows
+ * under it, and a blank or failing text marks it invalid with the reason.
+ */
+export function NumberInput({ className, value, invalid = false, min: _min, max: _max, step: _step, ...rest }: NumberInputProps) {
+  const noteId = useId();
+  const preview = useFieldPreview(value);
+  const bad = invalid || preview.invalid;
+  return (
+    <span className="number-input">
+      <input
+        type="text"
+        inputMode="decimal"
+        spellCheck={false}
+        autoComplete="off"
+        className={["input", "mono", className ?? ""].filter(Boolean).join(" ")}
+        value={value}
+        aria-invalid={bad || undefined}
+        aria-describedby={preview.note ? noteId : undefined}
+        {...rest}
+      />
+      {preview.note ? (
+        <span id={noteId} className={bad ? "number-input__note number-input__note--error" : "number-input__note mono"}>
+          {preview.note}
+        </span>
+      ) : null}
+    </span>
+  );
 }
 
 export function TextArea({ className, ...rest }: TextareaHTMLAttributes<HTMLTextAreaElement>) {

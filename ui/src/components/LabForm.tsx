@@ -31,12 +31,15 @@ export function LabForm({ onSubmit, busy, submitLabel, busyLabel, icon = "arrowR
         }}
       >
         {children}
-        <Toolbar label="İşlemler">
-          {actions}
-          <Button type="submit" variant="primary" icon={icon} busy={busy} busyLabel={busyLabel}>
-            {submitLabel}
-          </Button>
-        </Toolbar>
+        {/* Kept in view at the bottom of a short window while the form is scrolled. */}
+        <div className="lab-form__actions">
+          <Toolbar label="İşlemler">
+            {actions}
+            <Button type="submit" variant="primary" icon={icon} busy={busy} busyLabel={busyLabel}>
+              {submitLabel}
+            </Button>
+          </Toolbar>
+        </div>
       </form>
       {busy ? (busyStatus ?? <ProgressBar label="Hesaplanıyor..." />) : null}
     </>

@@ -2,12 +2,13 @@ import { useCallback, useMemo, useRef, useState } from "react";
 import { ChartCanvas, chartTheme, type ChartSize } from "./ChartCanvas";
 import { IconButton } from "./Button";
 import { saveCanvasPng } from "../lib/savePng";
+import { niceStep, niceTicks, tickLabel } from "../lib/niceTicks";
 import {
+  CHART_MARGIN,
   HORIZONTAL_GRID_LINES,
   VERTICAL_GRID_LINES,
   dataRanges,
-  gridLabel,
-  gridValues,
+  fittedYRange,
   inspectAt,
   plotMapping,
   readoutLines,
@@ -46,6 +47,11 @@ export interface SeriesChartProps {
   height?: number;
   /** Shows the nearest sample of the first series with its tangent and normal. */
   inspect?: boolean;
+  /** Axis titles, under the x values and beside the y values. */
+  xLabel?: string;
+  yLabel?: string;
+  /** The series whose extent sets the y range (others are clipped); all series by default. */
+  fitTo?: number;
 }
 
 interface Cursor {
@@ -54,21 +60,37 @@ interface Cursor {
 }
 
 /** Line and point charts of named series, with crosshair readout and PNG save. */
-export function SeriesChart({ series, title, xRange, yRange, asymptotes = [], markers = [], height = 340, inspect = false }: SeriesChartProps) {
+export function SeriesChart({ series, title, xRange, yRange, asymptotes = [], markers = [], height = 340, inspect = false, xLabel, yLabel, fitTo }: SeriesChartProps) {
   const [cursor, setCursor] = useState<Cursor | null>(null);
   const hostRef = useRef<HTMLDivElement>(null);
   const ranges = useMemo(() => {
-    const auto = dataRanges(series.map((s) => s.points));
-    return { x: xRange ?? auto.x, y: yRange ?? auto.y };
-  }, [series, xRange, yRange]);
+    const points = series.map((s) => s.points);
+    const auto = dataRanges(points);
+    const fitted = fitTo !== undefined ? fittedYRange(points, fitTo) : null;
+    return { x: xRange ?? auto.x, y: yRange ?? fitted ?? auto.y };
+  }, [series, xRange, yRange, fitTo]);
 
   const draw = useCallback(
     (ctx: CanvasRenderingContext2D, size: ChartSize) => {
       const theme = chartTheme();
-      const m = plotMapping(size.width, size.height, ranges.x, ranges.y);
+      ctx.font = theme.font;
+      // Ticks on 1-2-5 steps; the left margin fits the widest y label, so none is clipped.
+      const yStep = niceStep(ranges.y.max - ranges.y.min, HORIZONTAL_GRID_LINES);
+      const yTicks = niceTicks(ranges.y.min, ranges.y.max, HORIZONTAL_GRID_LINES);
+      const yTexts = yTicks.map((v) => tickLabel(v, yStep));
+      const widest = Math.max(0, ...yTexts.map((t) => ctx.measureText(t).width));
+      const margin = {
+        left: Math.ceil(widest) + 12 + (yLabel ? 18 : 0),
+        right: CHART_MARGIN.right,
+        top: CHART_MARGIN.top,
+        bottom: CHART_MARGIN.bottom + (xLabel ? 16 : 0),
+      };
+      const m = plotMapping(size.width, size.height, ranges.x, ranges.y, margin);
+      const xMaxCount = Math.max(2, Math.min(VERTICAL_GRID_LINES, Math.floor(m.w / 70)));
+      const xStep = niceStep(ranges.x.max - ranges.x.min, xMaxCount);
+      const xTicks = niceTicks(ranges.x.min, ranges.x.max, xMaxCount);
       ctx.fillStyle = theme.background;
       ctx.fillRect(0, 0, size.width, size.height);
-      ctx.font = theme.font;
       ctx.lineWidth = 1;
 
       // Grid lines with their values.
@@ -76,23 +98,42 @@ export function SeriesChart({ series, title, xRange, yRange, asymptotes = [], ma
       ctx.fillStyle = theme.text;
       ctx.textAlign = "center";
       ctx.textBaseline = "top";
-      for (const vx of gridValues(ranges.x, VERTICAL_GRID_LINES)) {
+      for (const vx of xTicks) {
         const X = m.px(vx);
         ctx.beginPath();
         ctx.moveTo(X, m.top);
         ctx.lineTo(X, m.top + m.h);
         ctx.stroke();
-        ctx.fillText(gridLabel(Number(vx.toPrecision(6))), X, m.top + m.h + 6);
+        const text = tickLabel(vx, xStep);
+        const half = ctx.measureText(text).width / 2;
+        // Kept inside the canvas at both ends.
+        ctx.fillText(text, Math.min(size.width - half - 2, Math.max(half + 2, X)), m.top + m.h + 6);
       }
       ctx.textAlign = "right";
       ctx.textBaseline = "middle";
-      for (const vy of gridValues(ranges.y, HORIZONTAL_GRID_LINES)) {
+      yTicks.forEach((vy, i) => {
         const Y = m.py(vy);
         ctx.beginPath();
         ctx.moveTo(m.left, Y);
         ctx.lineTo(m.left + m.w, Y);
         ctx.stroke();
-        ctx.fillText(gridLabel(Number(vy.toPrecision(6))), m.left - 6, Y);
+        ctx.fillText(yTexts[i]!, m.left - 6, Y);
+      });
+
+      // Axis titles.
+      if (xLabel) {
+        ctx.textAlign = "center";
+        ctx.textBaseline = "bottom";
+        ctx.fillText(xLabel, m.left + m.w / 2, size.height - 2);
+      }
+      if (yLabel) {
+        ctx.save();
+        ctx.translate(12, m.top + m.h / 2);
+        ctx.rotate(-Math.PI / 2);
+        ctx.textAlign = "center";
+        ctx.textBaseline = "middle";
+        ctx.fillText(yLabel, 0, 0);
+        ctx.restore();
       }
 
       // Axes where zero lies inside the ranges.
@@ -209,11 +250,18 @@ export function SeriesChart({ series, title, xRange, yRange, asymptotes = [], ma
           ctx.arc(m.px(ix), m.py(iy), 4.5, 0, 2 * Math.PI);
           ctx.fill();
         }
+        // The readout sits in a box at the plot's top right, clear of the axes and their labels.
         const lines = readoutLines(x, y, inspection);
+        const boxWidth = Math.max(...lines.map((line) => ctx.measureText(line).width)) + 12;
+        const boxLeft = m.left + m.w - boxWidth - 4;
+        ctx.fillStyle = theme.background;
+        ctx.globalAlpha = 0.85;
+        ctx.fillRect(boxLeft, m.top + 4, boxWidth, lines.length * 16 + 6);
+        ctx.globalAlpha = 1;
         ctx.fillStyle = theme.text;
         ctx.textAlign = "left";
         ctx.textBaseline = "top";
-        lines.forEach((line, i) => ctx.fillText(line, m.left + 8, m.top + 6 + i * 16));
+        lines.forEach((line, i) => ctx.fillText(line, boxLeft + 6, m.top + 7 + i * 16));
       }
       ctx.restore();
 
@@ -224,7 +272,7 @@ export function SeriesChart({ series, title, xRange, yRange, asymptotes = [], ma
         ctx.fillText(title, m.left, m.top / 2);
       }
     },
-    [ranges, series, asymptotes, markers, cursor, inspect, title],
+    [ranges, series, asymptotes, markers, cursor, inspect, title, xLabel, yLabel],
   );
 
   const savePng = () => {

@@ -20,3 +20,4 @@ export { Tabs, type TabOption } from "./Tabs";
 export { ProgressBar } from "./ProgressBar";
 export { HeatMap, ProfileAnimation, type FieldSeries } from "./FieldViews";
 export { LabForm, type LabFormProps } from "./LabForm";
+export { ResultArea } from "./ResultArea";

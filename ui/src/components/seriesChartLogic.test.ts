@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { atLeastOneUnit, dataRanges, gridLabel, gridValues, inspectAt, readoutLines } from "./seriesChartLogic";
+import { atLeastOneUnit, dataRanges, fittedYRange, inspectAt, readoutLines } from "./seriesChartLogic";
 
 describe("ranges", () => {
   it("takes x as the data's extent and widens y by max(0.15 × span, 0.5)", () => {
@@ -26,21 +26,14 @@ describe("ranges", () => {
   });
 });
 
-describe("grid labels", () => {
-  it("spaces the lines from end to end", () => {
-    expect(gridValues({ min: 0, max: 7 }, 8)).toEqual([0, 1, 2, 3, 4, 5, 6, 7]);
-    expect(gridValues({ min: -1, max: 1 }, 6)[5]).toBe(1);
-  });
-
-  it.each([
-    [2, "2"],
-    [-3, "-3"],
-    [0.25, "0.3"],
-    [1.04, "1.0"],
-    [-0.4, "-0.4"],
-    [1e21, "1e+21"],
-  ])("%d is labelled %s", (value, label) => {
-    expect(gridLabel(value)).toBe(label);
+describe("fitted y range", () => {
+  it("follows the chosen series so another one far off does not flatten it", () => {
+    const f = [-2, -1, 0, 1, 2].map((x) => ({ x, y: Math.sin(x) }));
+    const runaway = [-2, -1, 0, 1, 2].map((x) => ({ x, y: x ** 9 }));
+    const y = fittedYRange([f, runaway], 0)!;
+    expect(y.max).toBeCloseTo(Math.sin(2) + 0.5, 12);
+    expect(y.min).toBeCloseTo(-Math.sin(2) - 0.5, 12);
+    expect(fittedYRange([f], 3)).toBeNull();
   });
 });
 

@@ -13,6 +13,7 @@ export interface Range {
 }
 
 export const CHART_MARGIN = { left: 46, right: 20, top: 24, bottom: 32 } as const;
+/** The most tick intervals on each axis (the ticks themselves fall on 1-2-5 steps). */
 export const VERTICAL_GRID_LINES = 8;
 export const HORIZONTAL_GRID_LINES = 6;
 
@@ -44,17 +45,6 @@ export function dataRanges(series: readonly (readonly SeriesPoint[])[]): { x: Ra
     y = { min: ys.min - pad, max: ys.max + pad };
   }
   return { x: atLeastOneUnit(xs), y: atLeastOneUnit(y) };
-}
-
-/** The values of `count` evenly spaced grid lines from one end of the range to the other. */
-export function gridValues(range: Range, count: number): number[] {
-  return Array.from({ length: count }, (_, i) => range.min + ((range.max - range.min) * i) / (count - 1));
-}
-
-/** One decimal when the value's text has a decimal point, else the text as it is. */
-export function gridLabel(value: number): string {
-  const text = String(value);
-  return text.includes(".") ? value.toFixed(1) : text;
 }
 
 export interface Inspection {
@@ -98,12 +88,24 @@ export function readoutLines(x: number, y: number, inspection: Inspection | null
   return lines;
 }
 
+export type ChartMargin = { left: number; right: number; top: number; bottom: number };
+
+/**
+ * The y range that shows the series at `index` whole (padded as dataRanges does); the other
+ * series are clipped to it instead of flattening it (a Taylor polynomial far from its centre).
+ */
+export function fittedYRange(series: readonly (readonly SeriesPoint[])[], index: number): Range | null {
+  const chosen = series[index];
+  if (!chosen) return null;
+  return dataRanges([chosen]).y;
+}
+
 /** Maps data coordinates to CSS pixels inside the plot area, and back. */
-export function plotMapping(width: number, height: number, x: Range, y: Range) {
-  const left = CHART_MARGIN.left;
-  const top = CHART_MARGIN.top;
-  const w = Math.max(1, width - CHART_MARGIN.left - CHART_MARGIN.right);
-  const h = Math.max(1, height - CHART_MARGIN.top - CHART_MARGIN.bottom);
+export function plotMapping(width: number, height: number, x: Range, y: Range, margin: ChartMargin = CHART_MARGIN) {
+  const left = margin.left;
+  const top = margin.top;
+  const w = Math.max(1, width - margin.left - margin.right);
+  const h = Math.max(1, height - margin.top - margin.bottom);
   return {
     left,
     top,

@@ -1,18 +1,28 @@
 import { useEffect, useMemo, useRef, useState } from "react";
 import { Icon, IconButton } from "../components";
 import { APP_VERSION } from "../lib/updates";
+import { useMediaQuery } from "../lib/useMediaQuery";
 import { groupAndFilter } from "../screens/navFilter";
 import { SCREENS, screenEntry } from "../screens/registry";
 import type { ScreenId } from "../screens/registry";
 import { useAppStore } from "../store/appStore";
+
+/** Below this width the navigation shows icons only (names as tooltips), unless opened by hand. */
+const NARROW_WINDOW = "(max-width: 1099.98px)";
 
 const NAV_ITEMS = SCREENS.flatMap((s) => (s.nav ? [{ id: s.id, ...s.nav }] : []));
 
 export function Sidebar() {
   const activeTab = useAppStore((s) => s.activeTab);
   const setActiveTab = useAppStore((s) => s.setActiveTab);
-  const collapsed = useAppStore((s) => s.isSidebarCollapsed);
-  const toggleSidebar = useAppStore((s) => s.toggleSidebar);
+  const collapsedByUser = useAppStore((s) => s.isSidebarCollapsed);
+  const toggleStored = useAppStore((s) => s.toggleSidebar);
+  const narrow = useMediaQuery(NARROW_WINDOW);
+  const [openWhileNarrow, setOpenWhileNarrow] = useState(false);
+  const collapsed = narrow ? !openWhileNarrow : collapsedByUser;
+  const toggleSidebar = () => (narrow ? setOpenWhileNarrow((o) => !o) : toggleStored());
+  const narrowRef = useRef(narrow);
+  narrowRef.current = narrow;
   const [search, setSearch] = useState("");
   const searchRef = useRef<HTMLInputElement>(null);
   const groups = useMemo(() => groupAndFilter(NAV_ITEMS, search), [search]);
@@ -22,7 +32,8 @@ export function Sidebar() {
     const onKey = (e: KeyboardEvent) => {
       if ((e.ctrlKey || e.metaKey) && !e.altKey && e.key.toLowerCase() === "f") {
         e.preventDefault();
-        if (useAppStore.getState().isSidebarCollapsed) useAppStore.getState().toggleSidebar();
+        if (narrowRef.current) setOpenWhileNarrow(true);
+        else if (useAppStore.getState().isSidebarCollapsed) useAppStore.getState().toggleSidebar();
         setTimeout(() => {
           searchRef.current?.focus();
           searchRef.current?.select();
@@ -78,7 +89,10 @@ export function Sidebar() {
                     aria-current={item.id === highlighted ? "page" : undefined}
                     title={collapsed ? item.label : undefined}
                     data-screen={item.id}
-                    onClick={() => setActiveTab(item.id)}
+                    onClick={() => {
+                      setActiveTab(item.id);
+                      setOpenWhileNarrow(false);
+                    }}
                   >
                     <span className="nav-item__symbol" aria-hidden="true">
                       {item.symbol}

@@ -1,8 +1,6 @@
 import { useCallback, useEffect, useRef, useState, type KeyboardEvent } from "react";
 import { Button, IconButton, Panel, Screen, SegmentedControl, Toolbar } from "../../components";
-import { copyText } from "../../lib/clipboard";
-import { invoke } from "../../lib/invoke";
-import { logWarn } from "../../lib/log";
+import { failureText, invoke } from "../../lib/invoke";
 import { localTime } from "../../lib/time";
 import { useAppStore } from "../../store/appStore";
 import { clearReopenedExpression, reopenedExpression } from "../history/reopen";
@@ -15,6 +13,7 @@ import {
   makeTapeEntry,
   memoryOperand,
   memoryText,
+  continuesFromResult,
   pushTape,
   recallStep,
   shownValue,
@@ -27,6 +26,7 @@ import {
 import { CONSTANTS, KEYPAD, type KeypadKey } from "./keypad";
 import { applyMemory, loadMemory, saveMemory, type MemoryOp } from "./memory";
 import { Tape } from "./Tape";
+import { copyAndNotify } from "../../lib/copyAndNotify";
 
 const DISPLAY_FORMS = [
   { value: "decimal", label: "DEC", title: "Ondalık gösterim" },
@@ -63,6 +63,8 @@ export function CalculatorScreen() {
   const [memory, setMemory] = useState<number>(loadMemory);
   const [tape, setTape] = useState<TapeEntry[]>([]);
   const [busy, setBusy] = useState(false);
+  /** The last evaluation's failure, shown in the display instead of any earlier result. */
+  const [failure, setFailure] = useState<string | null>(null);
   const [copied, setCopied] = useState(false);
   const [recall, setRecall] = useState({ cursor: -1, draft: "" });
   const inputRef = useRef<HTMLInputElement>(null);
@@ -79,6 +81,7 @@ export function CalculatorScreen() {
 
   const clearAll = useCallback(() => {
     setEntry({ input: "", justEvaluated: false, lastResult: null });
+    setFailure(null);
     setEcho("");
     setDisplay("0");
     setRecall({ cursor: -1, draft: "" });
@@ -99,7 +102,13 @@ export function CalculatorScreen() {
       setDisplay(result.formatted);
       setEcho(`${expression} =`);
       setTape((t) => pushTape(t, makeTapeEntry(expression, result, localTime(Date.now()))));
+      setFailure(null);
     } catch (error) {
+      // The failure takes the display's place: the earlier result is no longer shown as current.
+      setFailure(failureText(error));
+      setEcho(`${expression} =`);
+      setEntry({ input: expression, justEvaluated: false, lastResult: null });
+      setDisplay("0");
       notifyFailure("Hesaplama Hatası", error);
     } finally {
       setBusy(false);
@@ -142,14 +151,9 @@ export function CalculatorScreen() {
   };
 
   const copyShown = async () => {
-    try {
-      await copyText(shown);
-      setCopied(true);
-      setTimeout(() => setCopied(false), 2000);
-      addToast("info", "Kopyalandı", `Sonuç panoya kopyalandı: ${shown}`);
-    } catch (error) {
-      logWarn("Pano yazılamadı:", error);
-    }
+    if (!(await copyAndNotify(shown, ["Kopyalandı", `Sonuç panoya kopyalandı: ${shown}`], "info"))) return;
+    setCopied(true);
+    setTimeout(() => setCopied(false), 2000);
   };
 
   const restore = (item: TapeEntry) => {
@@ -162,6 +166,7 @@ export function CalculatorScreen() {
       angle_mode: item.angleMode.toLowerCase(),
     };
     setEntry({ input: item.expression, justEvaluated: true, lastResult: result });
+    setFailure(null);
     setEcho(`${item.expression} =`);
     setDisplay(item.formatted);
     addToast("info", "Geçmişten Geri Yüklendi", `${item.expression} = ${item.formatted}`);
@@ -169,7 +174,11 @@ export function CalculatorScreen() {
   };
 
   const onInputKeyDown = (e: KeyboardEvent<HTMLInputElement>) => {
-    if (e.key === "Enter") {
+    if (entry.justEvaluated && continuesFromResult(e.key) && !e.ctrlKey && !e.metaKey && !e.altKey) {
+      // Typed like the on-screen operator keys: the result, then the operator.
+      e.preventDefault();
+      press(e.key);
+    } else if (e.key === "Enter") {
       e.preventDefault();
       void evaluate();
     } else if (e.key === "Escape") {
@@ -200,13 +209,19 @@ export function CalculatorScreen() {
               <Button variant="ghost" className="calc-display__angle" onClick={cycleAngle} title="Açı birimini değiştir">
                 AÇI: {ANGLE_SHORT[angle]}
               </Button>
-              <div className="calc-display__echo mono" aria-label="Son işlem">
+              <p className="calc-display__echo mono">
+                {echo ? <span className="visually-hidden">Son işlem: </span> : null}
                 {echo}
-              </div>
+              </p>
               <IconButton label="Kopyala" icon={copied ? "check" : "copy"} onClick={() => void copyShown()} />
             </div>
-            <output className="calc-display__value mono" aria-live="polite" aria-label="Sonuç" data-testid="calc-display">
-              {busy ? "..." : shown}
+            <output
+              className={failure && !busy ? "calc-display__value calc-display__value--error" : "calc-display__value mono"}
+              aria-live="polite"
+              aria-label="Sonuç"
+              data-testid="calc-display"
+            >
+              {busy ? "..." : (failure ?? shown)}
             </output>
             <div className="calc-display__status">
               <span className="calc-stat mono">M = {memoryText(memory)}</span>
@@ -255,7 +270,7 @@ export function CalculatorScreen() {
               }}
               onKeyDown={onInputKeyDown}
             />
-            <Button variant="primary" size="lg" onClick={() => void evaluate()} busy={busy} busyLabel="..." aria-label="Hesapla">
+            <Button variant="primary" size="lg" onClick={() => void evaluate()} busy={busy} busyLabel="..." aria-label="= Hesapla">
               =
             </Button>
             <Button variant="ghost" size="lg" onClick={clearAll}>
@@ -278,7 +293,7 @@ export function CalculatorScreen() {
             <Toolbar label="Sabitler">
               <span className="calc-rows__label">Sabitler:</span>
               {CONSTANTS.map((c) => (
-                <button key={c.token} type="button" className="chip-key mono" title={c.tooltip} aria-label={c.tooltip} onClick={() => press(c.token)}>
+                <button key={c.token} type="button" className="chip-key mono" title={c.tooltip} aria-label={`${c.label} ${c.tooltip}`} onClick={() => press(c.token)}>
                   {c.label}
                 </button>
               ))}
@@ -302,7 +317,7 @@ export function CalculatorScreen() {
                 key={key.label}
                 type="button"
                 className={`key key--${key.kind}`}
-                aria-label={key.name}
+                aria-label={key.name ? `${key.label} ${key.name}` : undefined}
                 title={key.name ?? key.text}
                 onClick={() => onKey(key)}
               >

@@ -1,6 +1,9 @@
 import { Button, EmptyState, Panel } from "../../components";
 import type { TapeEntry } from "./calculatorLogic";
 
+/** The angle mode of an entry in Turkish (the entry keeps the engine's name). */
+const TAPE_ANGLE_LABEL: Record<string, string> = { RADIAN: "RADYAN", DEGREE: "DERECE", GRADIAN: "GRAD" };
+
 export function Tape({ entries, onRestore, onClear }: { entries: readonly TapeEntry[]; onRestore: (e: TapeEntry) => void; onClear: () => void }) {
   return (
     <Panel
@@ -27,7 +30,7 @@ export function Tape({ entries, onRestore, onClear }: { entries: readonly TapeEn
             <li key={e.id}>
               <button type="button" className="tape__entry" onClick={() => onRestore(e)} title="Ekrana geri yükle">
                 <span className="tape__meta">
-                  <span className="tape__mode">{e.angleMode}</span>
+                  <span className="tape__mode">{TAPE_ANGLE_LABEL[e.angleMode] ?? e.angleMode}</span>
                   <span className="mono">{e.time}</span>
                 </span>
                 <span className="tape__expr mono">{e.expression} =</span>

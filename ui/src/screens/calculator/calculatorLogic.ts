@@ -34,6 +34,11 @@ export interface InputState {
  * Inserts a key's text. Right after an evaluation an operator continues from the result's
  * formatted text, and any other key starts over.
  */
+/** A key typed right after a result that continues from it (as the operator keys do). */
+export function continuesFromResult(key: string): boolean {
+  return (OPERATOR_KEYS as readonly string[]).includes(key);
+}
+
 export function insertKey(state: InputState, text: string): InputState {
   if (state.justEvaluated) {
     const isOperator = (OPERATOR_KEYS as readonly string[]).includes(text);

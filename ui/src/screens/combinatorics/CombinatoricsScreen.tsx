@@ -14,17 +14,18 @@ import {
   TextInput,
   Toolbar,
   type SeriesPoint,
-  LabForm,
+  LabForm, ResultArea
 } from "../../components";
 import { invoke } from "../../lib/invoke";
-import { invokeAndNotify } from "../../lib/invokeAndNotify";
-import { useBusy } from "../../lib/useBusy";
-import { useAppStore } from "../../store/appStore";
+import { evaluateValues } from "../../lib/evaluateValues";
+import { resolveNumbers, type NumberEntry } from "../../lib/fieldValues";
+import { plainMath } from "../../lib/mathText";
+import { useRunner } from "../../lib/useRunner";
 import {
   COUNTING_OPS,
   SPECIAL_FUNCTIONS,
   countingRequest,
-  plotXs,
+  plotFields,
   polarMessage,
   specialRequest,
   stringsRequest,
@@ -35,6 +36,7 @@ import {
   type SpecialFn,
 } from "./combinatoricsLogic";
 import type { CommandResult } from "../../api/commands";
+import { formatNumber as num } from "../../lib/format";
 
 type Tab = "counting" | "strings" | "polar" | "special";
 
@@ -44,12 +46,9 @@ type PolarResult = CommandResult<"convert_polar_vector">;
 type SpecialResult = CommandResult<"calculate_special_function">;
 
 /** How many plot requests run at once. */
-const PLOT_BATCH = 9;
-const num = (v: number) => (Number.isFinite(v) ? Number(v.toPrecision(12)).toString() : String(v));
 
 export function CombinatoricsScreen() {
   const [tab, setTab] = useState<Tab>("counting");
-  const { busy, run } = useBusy();
   return (
     <Screen
       title="Kombinatorik & Özel Fonksiyonlar"
@@ -69,42 +68,42 @@ export function CombinatoricsScreen() {
         />
       }
     >
-      {tab === "counting" ? <Counting busy={busy} run={run} /> : null}
-      {tab === "strings" ? <Strings busy={busy} run={run} /> : null}
-      {tab === "polar" ? <Polar busy={busy} run={run} /> : null}
-      {tab === "special" ? <Special busy={busy} run={run} /> : null}
+      {tab === "counting" ? <Counting /> : null}
+      {tab === "strings" ? <Strings /> : null}
+      {tab === "polar" ? <Polar /> : null}
+      {tab === "special" ? <Special /> : null}
     </Screen>
   );
 }
 
-interface TabProps {
-  busy: boolean;
-  run: (task: () => Promise<void>) => Promise<boolean>;
-}
-
-function Counting({ busy, run }: TabProps) {
+function Counting() {
   const [op, setOp] = useState<CountingOp>("combination");
   const [n, setN] = useState("8");
   const [r, setR] = useState("3");
   const [result, setResult] = useState<CountingResult | null>(null);
-  const calculate = () =>
-    run(async () => {
-      await invokeAndNotify("calculate_combinatorics", { req: countingRequest(op, n, r) }, "Kombinatorik Hatası", (res) => {
-        setResult(res);
-        return ["Kombinatorik Hesaplandı", res.formula];
-      });
-    });
+  const { busy, failure, run } = useRunner<void>({
+    failure: "Kombinatorik Hatası",
+    task: async () => {
+      const entries: Record<string, NumberEntry> = usesR(op) ? { n: { label: "n", text: n }, r: { label: "r", text: r } } : { n: { label: "n", text: n } };
+      const v = await resolveNumbers(entries, evaluateValues);
+      const res = await invoke("calculate_combinatorics", { req: countingRequest(op, String(v.n), String(v.r ?? 0)) });
+      setResult(res);
+      return ["Kombinatorik Hesaplandı", res.formula];
+    },
+  });
+  const calculate = () => run();
   return (
     <div className="split-row">
       <Panel title="Sayma">
         <LabForm onSubmit={() => void calculate()} busy={busy} submitLabel="Hesapla" busyLabel="Hesaplanıyor...">
           <FormGrid columns={3}>
             <Field label="İşlem">{(id) => <Select id={id} options={COUNTING_OPS} value={op} onChange={(e) => setOp(e.target.value as CountingOp)} />}</Field>
-            <Field label="n">{(id) => <NumberInput id={id} min={0} value={n} onChange={(e) => setN(e.target.value)} />}</Field>
-            {usesR(op) ? <Field label="r">{(id) => <NumberInput id={id} min={0} value={r} onChange={(e) => setR(e.target.value)} />}</Field> : null}
+            <Field label="n">{(id) => <NumberInput id={id} value={n} invalid={failure?.field === "n"} onChange={(e) => setN(e.target.value)} />}</Field>
+            {usesR(op) ? <Field label="r">{(id) => <NumberInput id={id} value={r} invalid={failure?.field === "r"} onChange={(e) => setR(e.target.value)} />}</Field> : null}
           </FormGrid>
         </LabForm>
       </Panel>
+      <ResultArea failure={failure}>
       {result ? (
         <Panel title="Sonuç">
           <ResultCard title={result.formula} summary={result.result_string} tone="success">
@@ -123,23 +122,26 @@ function Counting({ busy, run }: TabProps) {
           </ResultCard>
         </Panel>
       ) : null}
+      </ResultArea>
     </div>
   );
 }
 
-function Strings({ busy, run }: TabProps) {
+function Strings() {
   const [alphabet, setAlphabet] = useState("ABCD");
   const [prefix, setPrefix] = useState("");
   const [length, setLength] = useState("3");
   const [result, setResult] = useState<StringsResult | null>(null);
-  const generate = (page: number) =>
-    run(async () => {
-      const req = stringsRequest(alphabet, prefix, length, page);
-      await invokeAndNotify("generate_string_combinations", { req }, "Dizilim Üretme Hatası", (res) => {
-        setResult(res);
-        return ["Dizilimler Üretildi", res.summary];
-      });
-    });
+  const { busy, failure, run } = useRunner<number>({
+    failure: "Dizilim Üretme Hatası",
+    task: async (page) => {
+      const v = await resolveNumbers({ length: { label: "Uzunluk", text: length } }, evaluateValues);
+      const res = await invoke("generate_string_combinations", { req: stringsRequest(alphabet, prefix, String(v.length), page) });
+      setResult(res);
+      return ["Dizilimler Üretildi", res.summary];
+    },
+  });
+  const generate = (page: number) => run(page);
   // Pages count from 1; the first request asks for page 0, which the engine takes as 1.
   const page = result?.current_page ?? 1;
   return (
@@ -149,10 +151,11 @@ function Strings({ busy, run }: TabProps) {
           <FormGrid columns={3}>
             <Field label="Alfabe">{(id) => <TextInput id={id} mono value={alphabet} onChange={(e) => setAlphabet(e.target.value)} />}</Field>
             <Field label="Ön Ek">{(id) => <TextInput id={id} mono value={prefix} onChange={(e) => setPrefix(e.target.value)} />}</Field>
-            <Field label="Uzunluk">{(id) => <NumberInput id={id} min={1} value={length} onChange={(e) => setLength(e.target.value)} />}</Field>
+            <Field label="Uzunluk">{(id) => <NumberInput id={id} value={length} invalid={failure?.field === "length"} onChange={(e) => setLength(e.target.value)} />}</Field>
           </FormGrid>
         </LabForm>
       </Panel>
+      <ResultArea failure={failure}>
       {result ? (
         <Panel title="Dizilimler" tag={`Sayfa ${page} / ${Math.max(1, result.total_pages)}`}>
           <ResultCard title="Toplam" summary={result.summary} tone="success">
@@ -169,23 +172,28 @@ function Strings({ busy, run }: TabProps) {
           </Toolbar>
         </Panel>
       ) : null}
+      </ResultArea>
     </div>
   );
 }
 
-function Polar({ busy, run }: TabProps) {
+function Polar() {
   const [mode, setMode] = useState<"to_polar" | "to_cartesian">("to_polar");
   const [val1, setVal1] = useState("3");
   const [val2, setVal2] = useState("4");
   const [result, setResult] = useState<PolarResult | null>(null);
-  const convert = () =>
-    run(async () => {
-      const req = { mode, val1: Number(val1), val2: Number(val2) };
-      await invokeAndNotify("convert_polar_vector", { req }, "Dönüşüm Hatası", (res) => {
-        setResult(res);
-        return ["Koordinat & Vektör Analizi Tamamlandı", polarMessage(res.r, res.theta_deg)];
-      });
-    });
+  const { busy, failure, run } = useRunner<void>({
+    failure: "Dönüşüm Hatası",
+    task: async () => {
+      const first = mode === "to_polar" ? "x" : "r";
+      const second = mode === "to_polar" ? "y" : "θ (derece)";
+      const v = await resolveNumbers({ val1: { label: first, text: val1 }, val2: { label: second, text: val2 } }, evaluateValues);
+      const res = await invoke("convert_polar_vector", { req: { mode, val1: v.val1, val2: v.val2 } });
+      setResult(res);
+      return ["Koordinat & Vektör Analizi Tamamlandı", polarMessage(res.r, res.theta_deg)];
+    },
+  });
+  const convert = () => run();
   const toPolar = mode === "to_polar";
   return (
     <div className="split-row">
@@ -201,11 +209,12 @@ function Polar({ busy, run }: TabProps) {
             ]}
           />
           <FormGrid columns={2}>
-            <Field label={toPolar ? "x" : "r"}>{(id) => <NumberInput id={id} value={val1} onChange={(e) => setVal1(e.target.value)} />}</Field>
-            <Field label={toPolar ? "y" : "θ (derece)"}>{(id) => <NumberInput id={id} value={val2} onChange={(e) => setVal2(e.target.value)} />}</Field>
+            <Field label={toPolar ? "x" : "r"}>{(id) => <NumberInput id={id} value={val1} invalid={failure?.field === "val1"} onChange={(e) => setVal1(e.target.value)} />}</Field>
+            <Field label={toPolar ? "y" : "θ (derece)"}>{(id) => <NumberInput id={id} value={val2} invalid={failure?.field === "val2"} onChange={(e) => setVal2(e.target.value)} />}</Field>
           </FormGrid>
         </LabForm>
       </Panel>
+      <ResultArea failure={failure}>
       {result ? (
         <Panel title="Sonuç">
           <ResultCard title="Vektör" summary={polarMessage(result.r, result.theta_deg)} tone="success">
@@ -233,6 +242,7 @@ function Polar({ busy, run }: TabProps) {
           />
         </Panel>
       ) : null}
+      </ResultArea>
     </div>
   );
 }
@@ -243,8 +253,7 @@ function square(p: PolarResult) {
   return { x: { min: -r, max: r }, y: { min: -r, max: r } };
 }
 
-function Special({ busy, run }: TabProps) {
-  const { addToast, notifyFailure } = useAppStore.getState();
+function Special() {
   const [fn, setFn] = useState<SpecialFn>("gamma");
   const [x, setX] = useState("2.5");
   const [y, setY] = useState("2");
@@ -252,32 +261,21 @@ function Special({ busy, run }: TabProps) {
   const [result, setResult] = useState<SpecialResult | null>(null);
   const [plot, setPlot] = useState<{ fn: SpecialFn; points: SeriesPoint[]; marker: { x: number; y: number } } | null>(null);
 
-  const calculate = () =>
-    run(async () => {
-      const yy = Number(y);
-      const nn = Number(n);
-      let res: SpecialResult;
-      try {
-        res = await invoke("calculate_special_function", { req: specialRequest(fn, Number(x), yy, nn) });
-      } catch (error) {
-        notifyFailure("Özel Fonksiyon Hatası", error);
-        return;
-      }
+  const { busy, failure, run } = useRunner<void>({
+    failure: "Özel Fonksiyon Hatası",
+    task: async () => {
+      const entries: Record<string, NumberEntry> = { x: { label: "x", text: x } };
+      if (usesY(fn)) entries.y = { label: fn === "log_b" ? "Taban b" : "y", text: y };
+      if (usesN(fn)) entries.n = { label: "n (derece)", text: n };
+      const v = await resolveNumbers(entries, evaluateValues);
+      const req = { ...specialRequest(fn, v.x!, v.y ?? 0, v.n ?? 0), ...plotFields(fn) };
+      const res = await invoke("calculate_special_function", { req });
       setResult(res);
-      addToast("success", "Özel Fonksiyon Hesaplandı", res.description);
-      const xs = plotXs(fn);
-      const ys: (number | null)[] = [];
-      for (let i = 0; i < xs.length; i += PLOT_BATCH) {
-        const batch = xs.slice(i, i + PLOT_BATCH).map((px) =>
-          invoke("calculate_special_function", { req: specialRequest(fn, px, yy, nn) }).then(
-            (r) => (Number.isFinite(r.value) ? r.value : null),
-            () => null,
-          ),
-        );
-        ys.push(...(await Promise.all(batch)));
-      }
-      setPlot({ fn, points: xs.map((px, i) => ({ x: px, y: ys[i] ?? null })), marker: { x: Number(x), y: res.value } });
-    });
+      setPlot({ fn, points: res.plot.map((p) => ({ x: p.x, y: p.y })), marker: { x: v.x!, y: res.value } });
+      return ["Özel Fonksiyon Hesaplandı", plainMath(res.description)];
+    },
+  });
+  const calculate = () => run();
 
   const label = SPECIAL_FUNCTIONS.find((f) => f.value === fn)?.label ?? fn;
   return (
@@ -286,20 +284,22 @@ function Special({ busy, run }: TabProps) {
         <LabForm onSubmit={() => void calculate()} busy={busy} submitLabel="Hesapla" busyLabel="Hesaplanıyor...">
           <FormGrid columns={2}>
             <Field label="Fonksiyon" wide>{(id) => <Select id={id} options={SPECIAL_FUNCTIONS} value={fn} onChange={(e) => setFn(e.target.value as SpecialFn)} />}</Field>
-            <Field label="x">{(id) => <NumberInput id={id} value={x} onChange={(e) => setX(e.target.value)} />}</Field>
-            {usesY(fn) ? <Field label={fn === "log_b" ? "Taban b" : "y"}>{(id) => <NumberInput id={id} value={y} onChange={(e) => setY(e.target.value)} />}</Field> : null}
-            {usesN(fn) ? <Field label="n (derece)">{(id) => <NumberInput id={id} min={0} value={n} onChange={(e) => setN(e.target.value)} />}</Field> : null}
+            <Field label="x">{(id) => <NumberInput id={id} value={x} invalid={failure?.field === "x"} onChange={(e) => setX(e.target.value)} />}</Field>
+            {usesY(fn) ? <Field label={fn === "log_b" ? "Taban b" : "y"}>{(id) => <NumberInput id={id} value={y} invalid={failure?.field === "y"} onChange={(e) => setY(e.target.value)} />}</Field> : null}
+            {usesN(fn) ? <Field label="n (derece)">{(id) => <NumberInput id={id} value={n} invalid={failure?.field === "n"} onChange={(e) => setN(e.target.value)} />}</Field> : null}
           </FormGrid>
         </LabForm>
       </Panel>
+      <ResultArea failure={failure}>
       {result ? (
         <Panel title="Sonuç">
-          <ResultCard title={label} summary={`${result.description}`} tone="success">
-            <KeyValueList items={[["Değer", num(result.value)], ...result.report_lines]} />
+          <ResultCard title={label} summary={plainMath(result.description)} tone="success">
+            <KeyValueList items={[["Değer", num(result.value)], ...result.report_lines.map(([label, text]) => [plainMath(label), text] as const)]} />
           </ResultCard>
           {plot ? (
             <SeriesChart
               title={SPECIAL_FUNCTIONS.find((f) => f.value === plot.fn)?.label}
+              xLabel="x"
               series={[{ name: SPECIAL_FUNCTIONS.find((f) => f.value === plot.fn)?.label ?? plot.fn, points: plot.points }]}
               markers={[{ ...plot.marker, color: 1 }]}
               inspect
@@ -307,6 +307,7 @@ function Special({ busy, run }: TabProps) {
           ) : null}
         </Panel>
       ) : null}
+      </ResultArea>
     </div>
   );
 }

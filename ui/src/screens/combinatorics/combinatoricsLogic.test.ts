@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { countingRequest, plotXs, polarMessage, specialRequest, stringsRequest } from "./combinatoricsLogic";
+import { countingRequest, plotFields, polarMessage, specialRequest, stringsRequest } from "./combinatoricsLogic";
 
 describe("fields sent", () => {
   it.each([
@@ -39,12 +39,8 @@ describe("special-function plot", () => {
     ["log_b", 0.15, 4],
     ["erf", -4, 4],
     ["bessel_j0", -4, 4],
-  ] as const)("%s samples 81 points from %d to %d", (fn, lo, hi) => {
-    const xs = plotXs(fn);
-    expect(xs).toHaveLength(81);
-    expect(xs[0]).toBe(lo);
-    expect(xs[80]).toBeCloseTo(hi, 12);
-    expect(xs[40]).toBeCloseTo((lo + hi) / 2, 12);
+  ] as const)("%s asks for 81 points from %d to %d", (fn, lo, hi) => {
+    expect(plotFields(fn)).toEqual({ plot_from: lo, plot_to: hi, plot_samples: 81 });
   });
 });
 

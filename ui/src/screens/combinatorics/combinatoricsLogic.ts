@@ -44,10 +44,13 @@ export function specialRequest(fn: SpecialFn, x: number, y: number, n: number) {
 
 export const PLOT_SAMPLES = 81;
 
-/** The 81 x values of the function's plot: [-1, 1] for legendre, [0.15, 4] for gamma and log_b, else [-4, 4]. */
-export function plotXs(fn: SpecialFn): number[] {
+/**
+ * The plot the engine samples with the value, in the same request: 81 points over [-1, 1] for
+ * legendre, [0.15, 4] for gamma and log_b, else [-4, 4].
+ */
+export function plotFields(fn: SpecialFn) {
   const [lo, hi] = fn === "legendre" ? [-1, 1] : fn === "gamma" || fn === "log_b" ? [0.15, 4] : [-4, 4];
-  return Array.from({ length: PLOT_SAMPLES }, (_, i) => lo + (i * (hi - lo)) / (PLOT_SAMPLES - 1));
+  return { plot_from: lo, plot_to: hi, plot_samples: PLOT_SAMPLES };
 }
 
 export const STRING_PAGE_SIZE = 120;

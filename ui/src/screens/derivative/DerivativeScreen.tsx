@@ -18,11 +18,12 @@ import {
   SeriesChart,
   TextInput,
   Toolbar,
-  type ChartSeries,
+  type ChartSeries, ResultArea
 } from "../../components";
 import { invoke } from "../../lib/invoke";
-import { invokeAndNotify } from "../../lib/invokeAndNotify";
-import { useBusy } from "../../lib/useBusy";
+import { evaluateValues } from "../../lib/evaluateValues";
+import { resolveForm, resolveNumbers } from "../../lib/fieldValues";
+import { useRunner } from "../../lib/useRunner";
 import { useAppStore } from "../../store/appStore";
 import {
   PARTIAL_DEFAULTS,
@@ -37,8 +38,9 @@ import {
   type VariableRow,
 } from "./derivativeLogic";
 import { symbolicLatex } from "./symbolicLatex";
-import { graphSeries } from "../analysisCharts";
 import type { CommandResult } from "../../api/commands";
+import { graphSeries } from "../analysisCharts";
+import { formatNumber as fmt, formatScientific } from "../../lib/format";
 
 type SingleResult = CommandResult<"calculate_single_derivative">;
 type OrderRow = SingleResult["orders_table"][number];
@@ -69,13 +71,10 @@ const ACCURACY = [
   { value: "6", label: "O(h⁶)" },
 ];
 
-const fmt = (v: number | null | undefined) => (v === null || v === undefined ? "—" : Number(v.toPrecision(10)).toString());
 // Errors are small; exponent notation keeps their digits readable.
-const fmtError = (v: number | null | undefined) => (v === null || v === undefined ? "—" : v === 0 ? "0" : v.toExponential(3));
+const fmtError = (v: number | null | undefined) => (v === 0 ? "0" : formatScientific(v, 3));
 
 export function DerivativeScreen() {
-  const { addToast, notifyFailure } = useAppStore.getState();
-  const { busy, run } = useBusy();
   const [mode, setMode] = useState<Mode>("single");
   const [single, setSingle] = useState<SingleForm>(SINGLE_DEFAULTS);
   const [singleResult, setSingleResult] = useState<SingleResult | null>(null);
@@ -99,57 +98,66 @@ export function DerivativeScreen() {
 
   const setField = (key: keyof SingleForm) => (e: { target: { value: string } }) => setSingle((f) => ({ ...f, [key]: e.target.value }));
 
-  const runSingle = () =>
-    run(async () => {
-      const req = singleRequest(single);
-      let result: SingleResult;
-      try {
-        result = await invoke("calculate_single_derivative", { req });
-      } catch (error) {
-        notifyFailure("Türev Hatası", error);
-        return;
-      }
-      setSingleResult(result);
-      addToast("success", "Türev & Normal/Teğet Hesaplandı", result.summary);
-      const xMin = req.x0 - 4;
-      const xMax = req.x0 + 4;
-      try {
-        const graph = await invoke("generate_2d_graph", {
-          req: { expressions: [req.expression], variable: req.variable, x_min: xMin, x_max: xMax, samples: 140 },
-        });
-        const series: ChartSeries[] = [
-          ...graphSeries(graph, [`f(${req.variable})`]),
-          { name: "Teğet", points: lineOver(result.tangent_slope, result.tangent_intercept, xMin, xMax), dash: "dashed", color: 1 },
-        ];
-        if (result.normal_slope !== null && result.normal_intercept !== null) {
-          series.push({ name: "Normal", points: lineOver(result.normal_slope, result.normal_intercept, xMin, xMax), dash: "dotted", color: 2 });
-        }
-        const curve = graph.curves[0]?.points.map(([, y]) => y).filter((y): y is number => y !== null && Number.isFinite(y)) ?? [];
-        const lo = curve.length ? Math.min(...curve) : result.y0 - 1;
-        const hi = curve.length ? Math.max(...curve) : result.y0 + 1;
-        const pad = Math.max(0.15 * (hi - lo), 0.5);
-        setPlot({ title: tangentTitle(req.x0), series, marker: { x: req.x0, y: result.y0 }, yRange: { min: lo - pad, max: hi + pad }, asymptotes: graph.curves[0]?.asymptotes ?? [] });
-      } catch {
-        setPlot(null);
-      }
-    });
-
-  const runPartial = () =>
-    run(async () => {
-      const req = partialRequest(expression, targetVar, rows, stepSize, direction);
-      await invokeAndNotify("calculate_partial_derivative", { req }, "Kısmi Türev Hatası", (result) => {
-        setPartialResult(result);
-        return ["Kısmi Türev, ∇f & Yönlü Türev Hesaplandı", result.summary];
+  const sendSingle = async () => {
+    const req = singleRequest(await resolveForm(single, { x0: "x₀", order: "Türev Mertebesi" }, evaluateValues));
+    const result = await invoke("calculate_single_derivative", { req });
+    setSingleResult(result);
+    const xMin = req.x0 - 4;
+    const xMax = req.x0 + 4;
+    try {
+      const graph = await invoke("generate_2d_graph", {
+        req: { expressions: [req.expression], variable: req.variable, x_min: xMin, x_max: xMax, samples: 140 },
       });
-    });
+      const series: ChartSeries[] = [
+        ...graphSeries(graph, [`f(${req.variable})`]),
+        { name: "Teğet", points: lineOver(result.tangent_slope, result.tangent_intercept, xMin, xMax), dash: "dashed", color: 1 },
+      ];
+      if (result.normal_slope !== null && result.normal_intercept !== null) {
+        series.push({ name: "Normal", points: lineOver(result.normal_slope, result.normal_intercept, xMin, xMax), dash: "dotted", color: 2 });
+      }
+      const curve = graph.curves[0]?.points.map(([, y]) => y).filter((y): y is number => y !== null && Number.isFinite(y)) ?? [];
+      const lo = curve.length ? Math.min(...curve) : result.y0 - 1;
+      const hi = curve.length ? Math.max(...curve) : result.y0 + 1;
+      const pad = Math.max(0.15 * (hi - lo), 0.5);
+      setPlot({ title: tangentTitle(req.x0), series, marker: { x: req.x0, y: result.y0 }, yRange: { min: lo - pad, max: hi + pad }, asymptotes: graph.curves[0]?.asymptotes ?? [] });
+    } catch {
+      setPlot(null);
+    }
+    return ["Türev & Normal/Teğet Hesaplandı", result.summary] as const;
+  };
 
-  const runHessian = () =>
-    run(async () => {
-      await invokeAndNotify("calculate_hessian", { req: hessianRequest(expression, rows, stepSize) }, "Hessian Hatası", (result) => {
-        setHessian(result);
-        return ["Hessian Matrisi Hesaplandı", result.summary];
-      });
-    });
+  /** The variable rows with their values computed. */
+  const resolvedRows = async () => {
+    const values: Record<string, number> = await resolveNumbers<string>(
+      Object.fromEntries(rows.map((row, i) => [`value${i}`, { label: `${row.name || i + 1} değeri`, text: row.value }])),
+      evaluateValues,
+    );
+    return rows.map((row, i) => ({ ...row, value: String(values[`value${i}`]) }));
+  };
+
+  const sendPartial = async () => {
+    const req = partialRequest(expression, targetVar, await resolvedRows(), stepSize, direction);
+    const result = await invoke("calculate_partial_derivative", { req });
+    setPartialResult(result);
+    return ["Kısmi Türev, ∇f & Yönlü Türev Hesaplandı", result.summary] as const;
+  };
+
+  const sendHessian = async () => {
+    const result = await invoke("calculate_hessian", { req: hessianRequest(expression, await resolvedRows(), stepSize) });
+    setHessian(result);
+    return ["Hessian Matrisi Hesaplandı", result.summary] as const;
+  };
+
+  type Job = "single" | "partial" | "hessian";
+  const FAILURE_TITLES: Record<Job, string> = { single: "Türev Hatası", partial: "Kısmi Türev Hatası", hessian: "Hessian Hatası" };
+  const { busy, failure, run } = useRunner<Job>({
+    failure: (job) => FAILURE_TITLES[job],
+    task: (job) => (job === "single" ? sendSingle() : job === "partial" ? sendPartial() : sendHessian()),
+  });
+  const runSingle = () => run("single");
+  const runPartial = () => run("partial");
+  const runHessian = () => run("hessian");
+  const atFault = (key: string) => failure?.field === key;
 
   const addRow = () => setRows((r) => [...r, { name: nextVariableName(r.map((x) => x.name)), value: "1" }]);
   const removeRow = (i: number) => setRows((r) => (r.length > 1 ? r.filter((_, j) => j !== i) : r));
@@ -180,8 +188,8 @@ export function DerivativeScreen() {
                 {(id) => <TextInput id={id} mono value={single.expression} onChange={setField("expression")} />}
               </Field>
               <Field label="Değişken">{(id) => <TextInput id={id} mono value={single.variable} onChange={setField("variable")} />}</Field>
-              <Field label="x₀">{(id) => <NumberInput id={id} value={single.x0} onChange={setField("x0")} />}</Field>
-              <Field label="Türev Mertebesi">{(id) => <NumberInput id={id} min={1} value={single.order} onChange={setField("order")} />}</Field>
+              <Field label="x₀">{(id) => <NumberInput id={id} value={single.x0} invalid={atFault("x0")} onChange={setField("x0")} />}</Field>
+              <Field label="Türev Mertebesi">{(id) => <NumberInput id={id} value={single.order} invalid={atFault("order")} onChange={setField("order")} />}</Field>
               <Field label="Adım (h)">{(id) => <TextInput id={id} mono value={single.stepSize} onChange={setField("stepSize")} />}</Field>
               <Field label="Yöntem">{(id) => <Select id={id} options={METHODS} value={single.method} onChange={setField("method")} />}</Field>
               <Field label="Doğruluk">{(id) => <Select id={id} options={ACCURACY} value={single.accuracyOrder} onChange={setField("accuracyOrder")} />}</Field>
@@ -215,7 +223,7 @@ export function DerivativeScreen() {
               {rows.map((row, i) => (
                 <div className="variable-rows__row" key={i}>
                   <TextInput mono aria-label={`${i + 1}. değişken adı`} value={row.name} onChange={(e) => updateRow(i, { name: e.target.value })} />
-                  <NumberInput aria-label={`${i + 1}. değişken değeri`} value={row.value} onChange={(e) => updateRow(i, { value: e.target.value })} />
+                  <NumberInput aria-label={`${i + 1}. değişken değeri`} value={row.value} invalid={atFault(`value${i}`)} onChange={(e) => updateRow(i, { value: e.target.value })} />
                   <IconButton icon="trash" tone="danger" label={`${row.name} değişkenini kaldır`} disabled={rows.length <= 1} onClick={() => removeRow(i)} />
                 </div>
               ))}
@@ -234,7 +242,7 @@ export function DerivativeScreen() {
         {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
       </Panel>
 
-      <div className="result-column">
+      <ResultArea className="result-column" failure={failure}>
         {mode === "single" && singleResult ? (
           <Panel title="Sonuç">
             <ResultCard title={`${singleResult.order}. Türev`} summary={singleResult.summary} tone="success">
@@ -261,7 +269,7 @@ export function DerivativeScreen() {
                 rows={singleResult.orders_table}
               />
             </ResultCard>
-            {plot ? <SeriesChart title={plot.title} series={plot.series} markers={[{ ...plot.marker, label: "x₀", color: 3 }]} yRange={plot.yRange} asymptotes={plot.asymptotes} inspect /> : null}
+            {plot ? <SeriesChart title={plot.title} xLabel="x" yLabel="y" series={plot.series} markers={[{ ...plot.marker, label: "x₀", color: 3 }]} yRange={plot.yRange} asymptotes={plot.asymptotes} inspect /> : null}
           </Panel>
         ) : null}
         {mode === "partial" && partialResult ? (
@@ -293,7 +301,7 @@ export function DerivativeScreen() {
             </ResultCard>
           </Panel>
         ) : null}
-      </div>
+      </ResultArea>
       </div>
     </Screen>
   );

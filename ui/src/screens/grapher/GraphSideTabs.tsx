@@ -9,7 +9,7 @@ import type { GeometryAnswer, GeometryTool } from "./geometry";
 import { derivedLayer, fixedLayer, layerDetail, layerTitle, MARKER_GLYPHS, SHAPE_SLOT, type Layer } from "./layers";
 import { pointText } from "./markLayout";
 import { FAMOUS_CURVES, SHAPES, shapeLayerText } from "./shapes";
-import type { CommandArgs, CommandResult } from "../../api/commands";
+import type { CommandArgs } from "../../api/commands";
 
 export type SideTab = "curves" | "points" | "sliders" | "tools" | "shapes";
 

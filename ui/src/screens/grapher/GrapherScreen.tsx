@@ -1,6 +1,5 @@
 import { useCallback, useDeferredValue, useEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
 import { Button, ChartCanvas, Field, graphTheme, Panel, Screen, SegmentedControl, Switch, TextInput, Toolbar, type ChartSize } from "../../components";
-import { copyText } from "../../lib/clipboard";
 import { CommandError } from "../../lib/invoke";
 import { paintScene, sceneToPng, sceneToSvg } from "../../lib/scene";
 import { saveFile } from "../../lib/saveFile";
@@ -33,6 +32,8 @@ import { markAt, MAX_DRAWN_MARKS, pointText, thinMarks } from "./markLayout";
 import { Surface3D } from "./Surface3D";
 import { tikzText } from "./tikz";
 import { evaluateLayer, useLayerEvaluation } from "./useLayerEvaluation";
+import { copyText } from "../../lib/clipboard";
+import { copyAndNotify } from "../../lib/copyAndNotify";
 
 const QUICK_CURVES: ReadonlyArray<{ expr: string; polar: boolean }> = [
   { expr: "sin(x) * x", polar: false },
@@ -318,12 +319,7 @@ export function GrapherScreen() {
     }
   };
   const exportTikz = async () => {
-    try {
-      await copyText(tikzText(view, visible, params, theme.palette));
-      addToast("success", "TikZ Kopyalandı", "LaTeX pgfplots kodu panoya kopyalandı.");
-    } catch (error) {
-      notifyFailure("TikZ Hatası", error);
-    }
+    await copyAndNotify(tikzText(view, visible, params, theme.palette), ["TikZ Kopyalandı", "LaTeX pgfplots kodu panoya kopyalandı."]);
   };
 
   const readout = cursor ? cursorReadout(cursor.x, cursor.y) : null;

@@ -42,6 +42,10 @@ describe("evaluation groups", () => {
         { curve_index: 2, other_index: 1, expression: "cos(x) ∩ x", point_type: "Kesişim", x: 0.739, y: 0.739 },
         { curve_index: 2, other_index: 1, expression: "cos(x) ∩ x", point_type: "Kesişim", x: 5, y: 5 },
       ],
+      x_min: -10,
+      x_max: 10,
+      y_min: -2,
+      y_max: 2,
     };
     const answer = readGroupAnswer(group, response);
     expect(Object.keys(answer.points)).toEqual(["s", "c"]);
@@ -152,7 +156,7 @@ describe("3D z range", () => {
     const c = Array.from({ length: n }, (_, i) => -5 + (10 * i) / (n - 1));
     const z = c.map((x) => c.map((y) => f(x, y)));
     const flat = z.flat();
-    return { x_coords: c, y_coords: c, z_matrix: z, z_min: Math.min(...flat), z_max: Math.max(...flat) };
+    return { x_coords: c, y_coords: c, z_matrix: z, z_min: Math.min(...flat), z_max: Math.max(...flat), grid_size: n };
   };
 
   it("keeps a smooth surface's own range and clips the spikes of a pole", () => {

@@ -32,7 +32,7 @@ describe("layer requests", () => {
   it("reads a missing x as 0 and keeps the first curve's marks", () => {
     const answer = readAnswer({
       curves: [{ expression: "e", points: [[null, null], [1, 2], [1.5, null]], is_polar: false, asymptotes: [1.5] }],
-      critical_points: [{ curve_index: 0, expression: "e", point_type: "Kök", x: 3, y: 0 }],
+      critical_points: [{ curve_index: 0, other_index: 0, expression: "e", point_type: "Kök", x: 3, y: 0 }],
       x_min: -10,
       x_max: 10,
       y_min: -10,

@@ -1,11 +1,11 @@
 import { useEffect, useState } from "react";
 import { Button, EmptyState, IconButton, Panel, Screen, Tag } from "../../components";
-import { copyText } from "../../lib/clipboard";
 import { invoke } from "../../lib/invoke";
 import { logWarn } from "../../lib/log";
 import { localTime } from "../../lib/time";
 import { newestFirst, useAppStore, type CalculationRecord } from "../../store/appStore";
 import { CALCULATOR_CATEGORY, reopenInCalculator } from "./reopen";
+import { copyAndNotify } from "../../lib/copyAndNotify";
 
 export function HistoryScreen() {
   const historyList = useAppStore((s) => s.historyList);
@@ -38,12 +38,7 @@ export function HistoryScreen() {
 
   const copyRow = async (record: CalculationRecord) => {
     const text = `${record.input} → ${record.summary}`;
-    try {
-      await copyText(text);
-      addToast("info", "Kopyalandı", text);
-    } catch (error) {
-      logWarn("Pano yazılamadı:", error);
-    }
+    await copyAndNotify(text, ["Kopyalandı", text], "info");
   };
 
   return (

@@ -1,8 +1,7 @@
-import { NumberInput } from "../../components";
 import { MAX_SIZE, matrixOf, type Matrix2D } from "./matrixLogic";
 
 /** An editable matrix with its row and column counts; cells keep their typed text. */
-export function MatrixEditor({ name, cells, onChange }: { name: string; cells: string[][]; onChange: (cells: string[][]) => void }) {
+export function MatrixEditor({ name, cells, onChange, badCell = null }: { name: string; cells: string[][]; onChange: (cells: string[][]) => void; badCell?: [number, number] | null }) {
   const rows = cells.length;
   const cols = cells[0]?.length ?? 0;
   const resize = (r: number, c: number) => {
@@ -15,12 +14,12 @@ export function MatrixEditor({ name, cells, onChange }: { name: string; cells: s
       <div className="matrix-editor__size">
         <label className="field__label">
           Satır
-          <NumberInput aria-label={`${name} satır sayısı`} min={1} max={MAX_SIZE} value={rows} onChange={(e) => resize(Number(e.target.value), cols)} />
+          <input type="number" className="input mono" aria-label={`${name} satır sayısı`} min={1} max={MAX_SIZE} value={rows} onChange={(e) => resize(Number(e.target.value), cols)} />
         </label>
         <span aria-hidden="true">×</span>
         <label className="field__label">
           Sütun
-          <NumberInput aria-label={`${name} sütun sayısı`} min={1} max={MAX_SIZE} value={cols} onChange={(e) => resize(rows, Number(e.target.value))} />
+          <input type="number" className="input mono" aria-label={`${name} sütun sayısı`} min={1} max={MAX_SIZE} value={cols} onChange={(e) => resize(rows, Number(e.target.value))} />
         </label>
       </div>
       <div className="matrix-editor__grid" role="grid" aria-label={`Matris ${name}`} data-cols={cols}>
@@ -32,6 +31,7 @@ export function MatrixEditor({ name, cells, onChange }: { name: string; cells: s
                 role="gridcell"
                 className="input mono matrix-editor__cell"
                 aria-label={`${name}[${i + 1},${j + 1}]`}
+                aria-invalid={badCell !== null && badCell[0] === i && badCell[1] === j ? true : undefined}
                 inputMode="decimal"
                 value={cell}
                 onChange={(e) => onChange(cells.map((r, a) => (a === i ? r.map((v, b) => (b === j ? e.target.value : v)) : r)))}
@@ -48,7 +48,18 @@ export function cellsOf(m: Matrix2D): string[][] {
   return m.data.map((row) => row.map(String));
 }
 
-/** The typed cells as a matrix (blank counts as 0), or the first cell that is not a number. */
+/** The failure field that names one cell of matrix `name`. */
+export function cellKey(name: string, row: number, col: number): string {
+  return `${name}:${row}:${col}`;
+}
+
+/** The zero-based cell of `name` that a failure names, if any. */
+export function badCellOf(field: string | undefined, name: string): [number, number] | null {
+  const match = field ? /^(\w+):(\d+):(\d+)$/.exec(field) : null;
+  return match && match[1] === name ? [Number(match[2]), Number(match[3])] : null;
+}
+
+/** The typed cells as a matrix (blank counts as 0), or the first cell that is not a plain number. */
 export function matrixFromCells(cells: string[][]): { matrix: Matrix2D } | { bad: [number, number] } {
   const data: number[][] = [];
   for (let i = 0; i < cells.length; i++) {

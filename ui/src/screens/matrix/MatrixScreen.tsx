@@ -13,14 +13,16 @@ import {
   Screen,
   Select,
   TextInput,
-  Toolbar,
+  Toolbar, ResultArea
 } from "../../components";
-import { copyText } from "../../lib/clipboard";
 import { invoke } from "../../lib/invoke";
-import { useBusy } from "../../lib/useBusy";
+import { evaluateValues } from "../../lib/evaluateValues";
+import { resolveNumbers, type NumberEntry } from "../../lib/fieldValues";
+import { plainMath } from "../../lib/mathText";
+import { useRunner } from "../../lib/useRunner";
 import { useAppStore } from "../../store/appStore";
 import { parseNumberList } from "../derivative/derivativeLogic";
-import { MatrixEditor, cellsOf, matrixFromCells } from "./MatrixEditor";
+import { MatrixEditor, badCellOf, cellKey, cellsOf, matrixFromCells } from "./MatrixEditor";
 import {
   DEFAULT_A,
   DEFAULT_B,
@@ -42,6 +44,8 @@ import {
   type Preset,
 } from "./matrixLogic";
 import type { CommandResult } from "../../api/commands";
+import { formatNumber as num } from "../../lib/format";
+import { copyAndNotify } from "../../lib/copyAndNotify";
 
 
 type OpResult = CommandResult<"matrix_operation">;
@@ -65,12 +69,10 @@ const DECOMPOSITIONS: { value: Decomposition; label: string }[] = [
   { value: "svd", label: "SVD" },
 ];
 
-const num = (v: number | null | undefined) => (v === null || v === undefined ? "—" : Number(v.toPrecision(10)).toString());
 const yesNo = (b: boolean) => (b ? "Evet" : "Hayır");
 
 export function MatrixScreen() {
-  const { addToast, notifyFailure } = useAppStore.getState();
-  const { busy, run } = useBusy();
+  const { addToast } = useAppStore.getState();
   const [aCells, setACells] = useState(cellsOf(DEFAULT_A));
   const [bCells, setBCells] = useState(cellsOf(DEFAULT_B));
   const [scalar, setScalar] = useState("2");
@@ -78,63 +80,42 @@ export function MatrixScreen() {
   const [op, setOp] = useState<MatrixOp>("all_props");
   const [shown, setShown] = useState<Shown | null>(null);
 
-  const readMatrix = (cells: string[][], name: string): Matrix2D | null => {
-    const read = matrixFromCells(cells);
-    if ("bad" in read) {
-      addToast("error", "Geçersiz Değer", `${name}[${read.bad[0]},${read.bad[1]}] bir sayı değil.`);
-      return null;
-    }
-    return read.matrix;
+  /** The typed cells as numbers (a cell may be an expression; blank counts as 0). */
+  const readMatrix = async (cells: string[][], name: string): Promise<Matrix2D> => {
+    const entries: Record<string, NumberEntry> = {};
+    cells.forEach((row, i) => row.forEach((text, j) => (entries[cellKey(name, i, j)] = { label: `${name}[${i + 1},${j + 1}]`, text: text.trim() === "" ? "0" : text })));
+    const values = await resolveNumbers(entries, evaluateValues);
+    return matrixOf(cells.map((row, i) => row.map((_, j) => values[cellKey(name, i, j)]!)));
   };
 
-  const copy = async (text: string) => {
-    try {
-      await copyText(text);
-      addToast("success", "Panoya Kopyalandı");
-    } catch (error) {
-      notifyFailure("Kopyalama Hatası", error);
-    }
-  };
+  const copy = (text: string) => copyAndNotify(text);
 
-  const runOperation = () =>
-    run(async () => {
-      const a = readMatrix(aCells, "A");
-      const b = needsB(op) ? readMatrix(bCells, "B") : matrixOf([[0]]);
-      if (!a || !b) return;
-      try {
-        const res = await invoke("matrix_operation", operationArgs(op, a, b, Number(scalar)));
+  type Job = { kind: "op" } | { kind: "decomposition"; which: Decomposition } | { kind: "solve" };
+  const { busy, failure, run } = useRunner<Job>({
+    failure: (job) => (job.kind === "solve" ? "Çözüm Hatası" : "Matris Hatası"),
+    task: async (job) => {
+      const a = await readMatrix(aCells, "A");
+      if (job.kind === "op") {
+        const b = needsB(op) ? await readMatrix(bCells, "B") : matrixOf([[0]]);
+        const s = op === "scale" ? (await resolveNumbers({ scalar: { label: "Skaler (s)", text: scalar } }, evaluateValues)).scalar : 0;
+        const res = await invoke("matrix_operation", operationArgs(op, a, b, s));
         setShown({ kind: "op", res });
-        addToast("success", "Matris İşlemi Tamamlandı", res.message);
-      } catch (error) {
-        notifyFailure("Matris Hatası", error);
+        return ["Matris İşlemi Tamamlandı", plainMath(res.message)];
       }
-    });
-
-  const runDecomposition = (kind: Decomposition) =>
-    run(async () => {
-      const a = readMatrix(aCells, "A");
-      if (!a) return;
-      try {
-        const res = await invoke(`matrix_${kind}`, { matrix: a });
-        setShown({ kind, res } as Shown);
-        addToast("success", "Ayrışım Tamamlandı", DECOMPOSITION_TITLES[kind]);
-      } catch (error) {
-        notifyFailure("Matris Hatası", error);
+      if (job.kind === "decomposition") {
+        const res = await invoke(`matrix_${job.which}`, { matrix: a });
+        setShown({ kind: job.which, res } as Shown);
+        return ["Ayrışım Tamamlandı", DECOMPOSITION_TITLES[job.which]];
       }
-    });
-
-  const runSolve = () =>
-    run(async () => {
-      const a = readMatrix(aCells, "A");
-      if (!a) return;
-      try {
-        const res = await invoke("matrix_solve_linear", { req: { a, b: parseNumberList(bVector) } });
-        setShown({ kind: "solve", res });
-        addToast("success", "Sistem Çözüldü", "Ax = b çözümü bulundu.");
-      } catch (error) {
-        notifyFailure("Çözüm Hatası", error);
-      }
-    });
+      const res = await invoke("matrix_solve_linear", { req: { a, b: parseNumberList(bVector) } });
+      setShown({ kind: "solve", res });
+      return ["Sistem Çözüldü", "Ax = b çözümü bulundu."];
+    },
+  });
+  const runOperation = () => run({ kind: "op" });
+  const runDecomposition = (which: Decomposition) => run({ kind: "decomposition", which });
+  const runSolve = () => run({ kind: "solve" });
+  const badCell = (name: string) => badCellOf(failure?.field, name);
 
   const pasteA = async () => {
     try {
@@ -163,46 +144,10 @@ export function MatrixScreen() {
     <Screen title="Matris & Ayrışım" subtitle="Matris işlemleri, özellikler, LU / QR / Cholesky / özdeğer / SVD ayrışımları ve Ax = b çözümü" layout="stack">
       <div className="split-row">
       <div className="form-column">
-        <Panel
-          title="Matris A"
-          actions={
-            <>
-              <Button variant="ghost" icon="clipboard" onClick={() => void pasteA()}>
-                Yapıştır
-              </Button>
-              <Button variant="ghost" icon="copy" onClick={() => { const a = currentA(); if (a) void copy(toTsv(a)); }}>
-                TSV
-              </Button>
-              <Button variant="ghost" icon="copy" onClick={() => { const a = currentA(); if (a) void copy(toBmatrix(a)); }}>
-                bmatrix
-              </Button>
-            </>
-          }
-        >
-          <MatrixEditor name="A" cells={aCells} onChange={setACells} />
-          <Toolbar label="Doldur:">
-            <span className="toolbar__label">Doldur:</span>
-            {(Object.keys(PRESET_LABELS) as Preset[]).map((p) => (
-              <Button
-                key={p}
-                variant="ghost"
-                onClick={() => {
-                  const a = currentA() ?? DEFAULT_A;
-                  setACells(cellsOf(preset(p, a)));
-                }}
-              >
-                {PRESET_LABELS[p]}
-              </Button>
-            ))}
-          </Toolbar>
-        </Panel>
-        <Panel title="Matris B">
-          <MatrixEditor name="B" cells={bCells} onChange={setBCells} />
-        </Panel>
         <Panel title="İşlemler">
           <FormGrid columns={2}>
             <Field label="İşlem">{(id) => <Select id={id} options={OPERATIONS} value={op} onChange={(e) => setOp(e.target.value as MatrixOp)} />}</Field>
-            <Field label="Skaler (s)">{(id) => <NumberInput id={id} value={scalar} onChange={(e) => setScalar(e.target.value)} />}</Field>
+            <Field label="Skaler (s)">{(id) => <NumberInput id={id} value={scalar} invalid={failure?.field === "scalar"} onChange={(e) => setScalar(e.target.value)} />}</Field>
           </FormGrid>
           <Toolbar label="İşlem">
             <Button variant="primary" icon="arrowRight" busy={busy} busyLabel="Hesaplanıyor..." onClick={() => void runOperation()}>
@@ -228,8 +173,44 @@ export function MatrixScreen() {
           </Toolbar>
           {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
         </Panel>
+        <Panel
+          title="Matris A"
+          actions={
+            <>
+              <Button variant="ghost" icon="clipboard" onClick={() => void pasteA()}>
+                Yapıştır
+              </Button>
+              <Button variant="ghost" icon="copy" onClick={() => { const a = currentA(); if (a) void copy(toTsv(a)); }}>
+                TSV
+              </Button>
+              <Button variant="ghost" icon="copy" onClick={() => { const a = currentA(); if (a) void copy(toBmatrix(a)); }}>
+                bmatrix
+              </Button>
+            </>
+          }
+        >
+          <MatrixEditor name="A" cells={aCells} onChange={setACells} badCell={badCell("A")} />
+          <Toolbar label="Doldur:">
+            <span className="toolbar__label">Doldur:</span>
+            {(Object.keys(PRESET_LABELS) as Preset[]).map((p) => (
+              <Button
+                key={p}
+                variant="ghost"
+                onClick={() => {
+                  const a = currentA() ?? DEFAULT_A;
+                  setACells(cellsOf(preset(p, a)));
+                }}
+              >
+                {PRESET_LABELS[p]}
+              </Button>
+            ))}
+          </Toolbar>
+        </Panel>
+        <Panel title="Matris B">
+          <MatrixEditor name="B" cells={bCells} onChange={setBCells} badCell={badCell("B")} />
+        </Panel>
       </div>
-      <div className="result-column">
+      <ResultArea className="result-column" failure={failure}>
         {shown ? (
           <Panel
             title="Sonuç"
@@ -252,7 +233,7 @@ export function MatrixScreen() {
             <ShownResult shown={shown} onCopy={(t) => void copy(t)} />
           </Panel>
         ) : null}
-      </div>
+      </ResultArea>
       </div>
     </Screen>
   );
@@ -288,7 +269,7 @@ function ShownResult({ shown, onCopy }: { shown: Shown; onCopy: (text: string) =
       const { res } = shown;
       const p = res.properties;
       return (
-        <ResultCard title="Matris İşlemi" summary={res.message} tone="success">
+        <ResultCard title="Matris İşlemi" summary={plainMath(res.message)} tone="success">
           {res.scalar_result !== null ? <KeyValueList items={[["Skaler Sonuç", num(res.scalar_result)]]} /> : null}
           {res.result_matrix ? <Block label="Sonuç Matrisi" m={res.result_matrix} /> : null}
           {p ? (

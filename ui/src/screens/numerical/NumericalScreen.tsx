@@ -14,10 +14,12 @@ import {
   TextInput,
   type ChartSeries,
   LabForm,
+  ResultArea,
 } from "../../components";
 import { invoke } from "../../lib/invoke";
-import { invokeAndNotify } from "../../lib/invokeAndNotify";
-import { useBusy } from "../../lib/useBusy";
+import { evaluateValues } from "../../lib/evaluateValues";
+import { resolveForm } from "../../lib/fieldValues";
+import { useRunner } from "../../lib/useRunner";
 import { useAppStore } from "../../store/appStore";
 import { graphSeries } from "../analysisCharts";
 import {
@@ -34,14 +36,14 @@ import {
   type RootMethod,
 } from "./numericalLogic";
 import type { CommandResult } from "../../api/commands";
+import { formatNumber as num, formatScientific } from "../../lib/format";
 
 type RootResult = CommandResult<"calculate_root_finding">;
 
 type IntegralResult = CommandResult<"calculate_numerical_integration">;
 
 type Tab = "roots" | "integral";
-const num = (v: number) => (Number.isFinite(v) ? Number(v.toPrecision(12)).toString() : String(v));
-const sci = (v: number) => v.toExponential(3);
+const sci = (v: number) => formatScientific(v, 3);
 
 async function plotOf(expression: string, variable: string, lo: number, hi: number): Promise<ChartSeries[] | null> {
   try {
@@ -86,27 +88,25 @@ export function NumericalScreen() {
 }
 
 function Roots({ form, setForm }: { form: RootForm; setForm: (f: (old: RootForm) => RootForm) => void }) {
-  const { addToast, notifyFailure } = useAppStore.getState();
-  const { busy, run } = useBusy();
   const [result, setResult] = useState<RootResult | null>(null);
   const [plot, setPlot] = useState<ChartSeries[] | null>(null);
   const set = (key: keyof RootForm) => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));
 
-  const solve = () =>
-    run(async () => {
-      const req = rootRequest(form);
-      let res: RootResult;
-      try {
-        res = await invoke("calculate_root_finding", { req });
-      } catch (error) {
-        notifyFailure("Kök Bulma Hatası", error);
-        return;
-      }
+  const { busy, failure, run } = useRunner<RootForm>({
+    failure: "Kök Bulma Hatası",
+    task: async (typed) => {
+      const labels = { a: usesB(typed.method) ? "a (sol uç)" : "Başlangıç x₀", tolerance: "Tolerans", maxIterations: "Maks. İterasyon" };
+      const f = await resolveForm(typed, usesB(typed.method) ? { ...labels, b: "b (sağ uç)" } : labels, evaluateValues);
+      const req = rootRequest(f);
+      const res = await invoke("calculate_root_finding", { req });
       setResult(res);
-      addToast(res.converged ? "success" : "info", "Kök Arama Tamamlandı", res.summary);
-      const [lo, hi] = rootPlotRange(form.method, req.a, Number(form.b), res.converged ? res.root : null);
+      const [lo, hi] = rootPlotRange(f.method, req.a, Number(f.b), res.converged ? res.root : null);
       setPlot(await plotOf(req.expression, req.variable || "x", lo, hi));
-    });
+      return ["Kök Arama Tamamlandı", res.summary, res.converged ? "success" : "info"];
+    },
+  });
+  const atFault = (key: keyof RootForm) => failure?.field === key;
+  const solve = () => run(form);
 
   return (
     <div className="split-row">
@@ -116,13 +116,14 @@ function Roots({ form, setForm }: { form: RootForm; setForm: (f: (old: RootForm)
             <Field label="f(x)" hint="Örn: cos(x) - x" wide>{(id) => <TextInput id={id} mono value={form.expression} onChange={set("expression")} />}</Field>
             <Field label="Değişken">{(id) => <TextInput id={id} mono value={form.variable} onChange={set("variable")} />}</Field>
             <Field label="Yöntem">{(id) => <Select id={id} options={ROOT_METHODS} value={form.method} onChange={(e) => setForm((f) => ({ ...f, method: e.target.value as RootMethod }))} />}</Field>
-            <Field label={usesB(form.method) ? "a (sol uç)" : "Başlangıç x₀"}>{(id) => <NumberInput id={id} value={form.a} onChange={set("a")} />}</Field>
-            {usesB(form.method) ? <Field label="b (sağ uç)">{(id) => <NumberInput id={id} value={form.b} onChange={set("b")} />}</Field> : null}
-            <Field label="Tolerans">{(id) => <TextInput id={id} mono value={form.tolerance} onChange={set("tolerance")} />}</Field>
-            <Field label="Maks. İterasyon">{(id) => <NumberInput id={id} value={form.maxIterations} onChange={set("maxIterations")} />}</Field>
+            <Field label={usesB(form.method) ? "a (sol uç)" : "Başlangıç x₀"}>{(id) => <NumberInput id={id} value={form.a} invalid={atFault("a")} onChange={set("a")} />}</Field>
+            {usesB(form.method) ? <Field label="b (sağ uç)">{(id) => <NumberInput id={id} value={form.b} invalid={atFault("b")} onChange={set("b")} />}</Field> : null}
+            <Field label="Tolerans">{(id) => <NumberInput id={id} value={form.tolerance} invalid={atFault("tolerance")} onChange={set("tolerance")} />}</Field>
+            <Field label="Maks. İterasyon">{(id) => <NumberInput id={id} value={form.maxIterations} invalid={atFault("maxIterations")} onChange={set("maxIterations")} />}</Field>
           </FormGrid>
         </LabForm>
       </Panel>
+      <ResultArea className="result-column" failure={failure}>
       {result ? (
         <Panel title="Sonuç">
           <ResultCard title={result.converged ? "Kök Bulundu" : "Yakınsama Sağlanamadı"} summary={result.summary} tone={result.converged ? "success" : "warning"}>
@@ -138,6 +139,8 @@ function Roots({ form, setForm }: { form: RootForm; setForm: (f: (old: RootForm)
           {plot ? (
             <SeriesChart
               title={`f(${form.variable || "x"}) = ${form.expression}`}
+              xLabel={form.variable || "x"}
+              yLabel={`f(${form.variable || "x"})`}
               series={plot}
               markers={(result.converged ? result.all_roots : []).map((r) => ({ x: r, y: 0, label: r.toFixed(4), color: 1 }))}
               inspect
@@ -157,30 +160,32 @@ function Roots({ form, setForm }: { form: RootForm; setForm: (f: (old: RootForm)
           />
         </Panel>
       ) : null}
+      </ResultArea>
     </div>
   );
 }
 
 function Integral() {
-  const { busy, run } = useBusy();
   const [form, setForm] = useState<IntegralForm>(INTEGRAL_DEFAULTS);
   const [result, setResult] = useState<IntegralResult | null>(null);
   const [plot, setPlot] = useState<{ series: ChartSeries[]; a: number; b: number } | null>(null);
   const set = (key: keyof IntegralForm) => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));
 
-  const calculate = () =>
-    run(async () => {
-      const req = integralRequest(form);
-      const solved = await invokeAndNotify("calculate_numerical_integration", { req }, "İntegral Hatası", (res) => {
-        setResult(res);
-        return ["İntegral Hesaplandı", res.summary];
-      });
-      if (!solved) return;
+  const { busy, failure, run } = useRunner<IntegralForm>({
+    failure: "İntegral Hatası",
+    task: async (typed) => {
+      const req = integralRequest(await resolveForm(typed, { a: "Alt Sınır a", b: "Üst Sınır b", intervals: "Aralık Sayısı (n)" }, evaluateValues));
+      const res = await invoke("calculate_numerical_integration", { req });
+      setResult(res);
       const lo = Math.min(req.a, req.b);
       const hi = Math.max(req.a, req.b);
       const series = hi > lo ? await plotOf(req.expression, req.variable || "x", lo, hi) : null;
       setPlot(series ? { series, a: req.a, b: req.b } : null);
-    });
+      return ["İntegral Hesaplandı", res.summary];
+    },
+  });
+  const atFault = (key: keyof IntegralForm) => failure?.field === key;
+  const calculate = () => run(form);
 
   return (
     <div className="split-row">
@@ -190,18 +195,19 @@ function Integral() {
             <Field label="f(x)" hint="Örn: exp(-x^2)" wide>{(id) => <TextInput id={id} mono value={form.expression} onChange={set("expression")} />}</Field>
             <Field label="Değişken">{(id) => <TextInput id={id} mono value={form.variable} onChange={set("variable")} />}</Field>
             <Field label="Yöntem">{(id) => <Select id={id} options={INTEGRAL_METHODS} value={form.method} onChange={set("method")} />}</Field>
-            <Field label="Alt Sınır a">{(id) => <NumberInput id={id} value={form.a} onChange={set("a")} />}</Field>
-            <Field label="Üst Sınır b">{(id) => <NumberInput id={id} value={form.b} onChange={set("b")} />}</Field>
-            <Field label="Aralık Sayısı (n)" hint="6 … 100000">{(id) => <NumberInput id={id} value={form.intervals} onChange={set("intervals")} />}</Field>
+            <Field label="Alt Sınır a">{(id) => <NumberInput id={id} value={form.a} invalid={atFault("a")} onChange={set("a")} />}</Field>
+            <Field label="Üst Sınır b">{(id) => <NumberInput id={id} value={form.b} invalid={atFault("b")} onChange={set("b")} />}</Field>
+            <Field label="Aralık Sayısı (n)" hint="6 … 100000">{(id) => <NumberInput id={id} value={form.intervals} invalid={atFault("intervals")} onChange={set("intervals")} />}</Field>
           </FormGrid>
         </LabForm>
       </Panel>
+      <ResultArea className="result-column" failure={failure}>
       {result ? (
         <Panel title="Sonuç">
           <ResultCard title={result.method} summary={result.summary} tone="success">
             <KeyValueList items={[["Değer", num(result.value)], ["Kullanılan Aralık", result.intervals_used]]} />
           </ResultCard>
-          {plot ? <SeriesChart title={`∫ ${form.expression} d${form.variable || "x"}`} series={plot.series} asymptotes={[plot.a, plot.b]} /> : null}
+          {plot ? <SeriesChart title={`∫ ${form.expression} d${form.variable || "x"}`} xLabel={form.variable || "x"} yLabel={`f(${form.variable || "x"})`} series={plot.series} asymptotes={[plot.a, plot.b]} /> : null}
           <DataTable
             caption="Yöntem karşılaştırması"
             columns={[
@@ -214,6 +220,7 @@ function Integral() {
           />
         </Panel>
       ) : null}
+      </ResultArea>
     </div>
   );
 }

@@ -1,24 +1,12 @@
-import { useEffect, useState } from "react";
-import {
-  Button,
-  DataTable,
-  Field,
-  FormGrid,
-  NumberInput,
-  Panel,
-  ResultCard,
-  Screen,
-  SegmentedControl,
-  Select,
-  SeriesChart,
-  TextInput,
-  Toolbar,
-  LabForm,
-} from "../../components";
-import { copyText } from "../../lib/clipboard";
-import { invokeAndNotify } from "../../lib/invokeAndNotify";
-import { useBusy } from "../../lib/useBusy";
-import { useAppStore } from "../../store/appStore";
+import { useState } from "react";
+import { Button, DataTable, Field, FormGrid, LabForm, NumberInput, Panel, Screen, Select, SeriesChart, TextInput, Toolbar } from "../../components";
+import { copyAndNotify } from "../../lib/copyAndNotify";
+import { evaluateValues } from "../../lib/evaluateValues";
+import { resolveForm } from "../../lib/fieldValues";
+import { FormStop } from "../../lib/formStop";
+import { invoke } from "../../lib/invoke";
+import { useRunner } from "../../lib/useRunner";
+import { OdeResultPanel } from "./OdeResultPanel";
 import { TemplateField } from "./TemplateField";
 import { SINGLE_ODE_DEFAULTS, SINGLE_TEMPLATES, odeTableText, singleOdeRequest, type OdePoint, type SingleOdeForm } from "./odeLogic";
 import type { CommandResult } from "../../api/commands";
@@ -32,108 +20,81 @@ export const ODE_METHODS = [
   { value: "rk8", label: "Runge-Kutta 8" },
 ];
 
+const VIEWS = [
+  { value: "summary", label: "Özet" },
+  { value: "table", label: "Tablo" },
+] as const;
+
 export function OdeSingleScreen() {
-  const { addToast, notifyFailure } = useAppStore.getState();
-  const { busy, run } = useBusy();
   const [form, setForm] = useState<SingleOdeForm>(SINGLE_ODE_DEFAULTS);
   const [view, setView] = useState<"summary" | "table">("summary");
   const [result, setResult] = useState<OdeResult | null>(null);
   const set = (key: keyof SingleOdeForm) => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));
 
-  const solve = (f: SingleOdeForm) =>
-    run(async () => {
+  const { busy, failure, run } = useRunner<SingleOdeForm>({
+    failure: "ODE Çözüm Hatası",
+    runOnOpen: SINGLE_ODE_DEFAULTS,
+    task: async (typed) => {
+      const f = await resolveForm(typed, { t0: "x₀", y0: "y(x₀)", tEnd: "x_son" }, evaluateValues);
       const checked = singleOdeRequest(f);
-      if (!checked.ok) {
-        addToast("error", checked.title, checked.message);
-        return;
-      }
-      await invokeAndNotify("solve_single_ode", { req: checked.req }, "ODE Çözüm Hatası", (res) => {
-        setResult(res);
-        return ["ODE Çözüldü", res.summary];
-      });
-    });
-
-  // The default problem is solved once when the screen opens.
-  useEffect(() => {
-    void solve(SINGLE_ODE_DEFAULTS);
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, []);
-
-  const copyTable = async () => {
-    if (!result) return;
-    try {
-      await copyText(odeTableText(result.points));
-      addToast("success", "Tablo Kopyalandı", "ODE adım tablosu panoya kopyalandı.");
-    } catch (error) {
-      notifyFailure("Kopyalama Hatası", error);
-    }
-  };
+      if (!checked.ok) throw new FormStop(checked.title, checked.message, "tEnd");
+      const res = await invoke("solve_single_ode", { req: checked.req });
+      setResult(res);
+      return ["ODE Çözüldü", res.summary];
+    },
+  });
+  const atFault = (key: keyof SingleOdeForm) => failure?.field === key;
 
   return (
     <Screen title="Diferansiyel Denklem (ODE)" subtitle="y' = f(x, y) başlangıç değer problemi: Euler, Heun, RK4 ve RK8" layout="stack">
       <div className="split-row">
-      <Panel title="Parametreler">
-        <LabForm onSubmit={() => void solve(form)} busy={busy} submitLabel="Çöz" busyLabel="Çözülüyor...">
-          <FormGrid columns={2}>
-            <TemplateField templates={SINGLE_TEMPLATES} onPick={(picked) => setForm((f) => ({ ...f, ...picked }))} />
-            <Field label="y' = f(x, y)" hint="Örn: x + y" wide>
-              {(id) => <TextInput id={id} mono value={form.expression} onChange={set("expression")} />}
-            </Field>
-            <Field label="x₀">{(id) => <NumberInput id={id} value={form.t0} onChange={set("t0")} />}</Field>
-            <Field label="y(x₀)">{(id) => <NumberInput id={id} value={form.y0} onChange={set("y0")} />}</Field>
-            <Field label="x_son">{(id) => <NumberInput id={id} value={form.tEnd} onChange={set("tEnd")} />}</Field>
-            <Field label="Adım Sayısı" hint="2 … 50000">{(id) => <TextInput id={id} mono value={form.steps} onChange={set("steps")} />}</Field>
-            <Field label="Yöntem">{(id) => <Select id={id} options={ODE_METHODS} value={form.method} onChange={set("method")} />}</Field>
-          </FormGrid>
-        </LabForm>
-      </Panel>
-      {result ? (
-        <div className="result-column">
-          <Panel
-            title="Çözüm"
-            actions={
-              <SegmentedControl
-                label="Görünüm"
-                value={view}
-                onChange={setView}
-                options={[
-                  { value: "summary", label: "Özet" },
-                  { value: "table", label: "Tablo" },
+        <Panel title="Parametreler">
+          <LabForm onSubmit={() => void run(form)} busy={busy} submitLabel="Çöz" busyLabel="Çözülüyor...">
+            <FormGrid columns={2}>
+              <TemplateField templates={SINGLE_TEMPLATES} onPick={(picked) => setForm((f) => ({ ...f, ...picked }))} />
+              <Field label="y' = f(x, y)" hint="Örn: x + y" wide>
+                {(id) => <TextInput id={id} mono value={form.expression} onChange={set("expression")} />}
+              </Field>
+              <Field label="x₀">{(id) => <NumberInput id={id} value={form.t0} invalid={atFault("t0")} onChange={set("t0")} />}</Field>
+              <Field label="y(x₀)">{(id) => <NumberInput id={id} value={form.y0} invalid={atFault("y0")} onChange={set("y0")} />}</Field>
+              <Field label="x_son">{(id) => <NumberInput id={id} value={form.tEnd} invalid={atFault("tEnd")} onChange={set("tEnd")} />}</Field>
+              <Field label="Adım Sayısı" hint="2 … 50000">{(id) => <TextInput id={id} mono value={form.steps} onChange={set("steps")} />}</Field>
+              <Field label="Yöntem">{(id) => <Select id={id} options={ODE_METHODS} value={form.method} onChange={set("method")} />}</Field>
+            </FormGrid>
+          </LabForm>
+        </Panel>
+        <OdeResultPanel summaryTitle="y(x)" summary={result?.summary ?? null} views={VIEWS} view={view} onView={setView} failure={failure}>
+          {result && view === "summary" ? (
+            <SeriesChart
+              title="y(x) Çözüm Eğrisi"
+              xLabel="x"
+              yLabel="y"
+              series={[
+                { name: "y(x)", points: result.points.map((p) => ({ x: p.t, y: p.y })) },
+                { name: "dy/dx", points: result.points.map((p) => ({ x: p.t, y: p.dydx })), dash: "dashed", color: 1 },
+              ]}
+            />
+          ) : null}
+          {result && view === "table" ? (
+            <>
+              <Toolbar label="Tablo">
+                <Button icon="copy" onClick={() => void copyAndNotify(odeTableText(result.points), ["Tablo Kopyalandı", "ODE adım tablosu panoya kopyalandı."])}>
+                  Tabloyu Kopyala
+                </Button>
+              </Toolbar>
+              <DataTable
+                numbered
+                columns={[
+                  { key: "t", header: "xᵢ", align: "end", mono: true, render: (p: OdePoint) => p.t.toFixed(6) },
+                  { key: "y", header: "yᵢ", align: "end", mono: true, render: (p: OdePoint) => p.y.toFixed(8) },
+                  { key: "dydx", header: "dy/dx", align: "end", mono: true, render: (p: OdePoint) => (p.dydx ?? 0).toFixed(8) },
                 ]}
+                rows={result.points}
+                maxHeight={420}
               />
-            }
-          >
-            <ResultCard title="y(x)" summary={result.summary} tone="success" />
-            {view === "summary" ? (
-              <SeriesChart
-                title="y(x) Çözüm Eğrisi"
-                series={[
-                  { name: "y(x)", points: result.points.map((p) => ({ x: p.t, y: p.y })) },
-                  { name: "dy/dx", points: result.points.map((p) => ({ x: p.t, y: p.dydx })), dash: "dashed", color: 1 },
-                ]}
-              />
-            ) : (
-              <>
-                <Toolbar label="Tablo">
-                  <Button icon="copy" onClick={() => void copyTable()}>
-                    Tabloyu Kopyala
-                  </Button>
-                </Toolbar>
-                <DataTable
-                  numbered
-                  columns={[
-                    { key: "t", header: "xᵢ", align: "end", mono: true, render: (p: OdePoint) => p.t.toFixed(6) },
-                    { key: "y", header: "yᵢ", align: "end", mono: true, render: (p: OdePoint) => p.y.toFixed(8) },
-                    { key: "dydx", header: "dy/dx", align: "end", mono: true, render: (p: OdePoint) => (p.dydx ?? 0).toFixed(8) },
-                  ]}
-                  rows={result.points}
-                  maxHeight={420}
-                />
-              </>
-            )}
-          </Panel>
-        </div>
-      ) : null}
+            </>
+          ) : null}
+        </OdeResultPanel>
       </div>
     </Screen>
   );

@@ -1,22 +1,11 @@
-import { useEffect, useState } from "react";
-import {
-  DataTable,
-  Field,
-  FormGrid,
-  NumberInput,
-  Panel,
-  ResultCard,
-  Screen,
-  SegmentedControl,
-  Select,
-  SeriesChart,
-  TextInput,
-  type ChartDash,
-  LabForm,
-} from "../../components";
-import { invokeAndNotify } from "../../lib/invokeAndNotify";
-import { useBusy } from "../../lib/useBusy";
-import { useAppStore } from "../../store/appStore";
+import { useState } from "react";
+import { DataTable, Field, FormGrid, LabForm, NumberInput, Panel, Screen, Select, SeriesChart, TextInput, type ChartDash } from "../../components";
+import { evaluateValues } from "../../lib/evaluateValues";
+import { resolveForm, resolveNumbers } from "../../lib/fieldValues";
+import { FormStop } from "../../lib/formStop";
+import { invoke } from "../../lib/invoke";
+import { useRunner } from "../../lib/useRunner";
+import { OdeResultPanel } from "./OdeResultPanel";
 import { TemplateField } from "./TemplateField";
 import { ODE_METHODS } from "./OdeSingleScreen";
 import { directionSegments, MAX_DIMENSION, SYSTEM_ODE_DEFAULTS, SYSTEM_TEMPLATES, systemOdeRequest, type SystemOdeForm } from "./odeLogic";
@@ -26,33 +15,40 @@ type SystemResult = CommandResult<"solve_system_ode">;
 
 const DASH_CYCLE: ChartDash[] = ["solid", "dashed", "dotted", "dashdot", "solid", "dashed"];
 const MAX_TABLE_ROWS = 2000;
+const VIEWS = [
+  { value: "phase", label: "Faz Portresi" },
+  { value: "timeseries", label: "Zaman Serisi" },
+  { value: "table", label: "Tablo" },
+] as const;
+
+/** The form with its times and the shown initial values replaced by their numbers. */
+async function resolveSystemForm(typed: SystemOdeForm): Promise<SystemOdeForm> {
+  const f = await resolveForm(typed, { t0: "t₀", tEnd: "t_son" }, evaluateValues);
+  const shown = typed.initial.slice(0, typed.dimension);
+  const entries = Object.fromEntries(shown.map((text, i) => [`initial${i}`, { label: `y${i + 1}(t₀)`, text }]));
+  const values = await resolveNumbers(entries, evaluateValues);
+  return { ...f, initial: typed.initial.map((text, i) => (i < typed.dimension ? String(values[`initial${i}`]) : text)) };
+}
 
 export function OdeSystemScreen() {
-  const { addToast } = useAppStore.getState();
-  const { busy, run } = useBusy();
   const [form, setForm] = useState<SystemOdeForm>(SYSTEM_ODE_DEFAULTS);
   const [view, setView] = useState<"phase" | "timeseries" | "table">("phase");
   const [result, setResult] = useState<SystemResult | null>(null);
   const setText = (key: "t0" | "tEnd" | "steps" | "method") => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));
   const setAt = (key: "equations" | "initial", i: number, value: string) => setForm((f) => ({ ...f, [key]: f[key].map((v, j) => (j === i ? value : v)) }));
 
-  const solve = (f: SystemOdeForm) =>
-    run(async () => {
-      const checked = systemOdeRequest(f);
-      if (!checked.ok) {
-        addToast("error", checked.title, checked.message);
-        return;
-      }
-      await invokeAndNotify("solve_system_ode", { req: checked.req }, "Sistem Çözüm Hatası", (res) => {
-        setResult(res);
-        return ["Sistem Çözüldü", res.summary];
-      });
-    });
-
-  useEffect(() => {
-    void solve(SYSTEM_ODE_DEFAULTS);
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, []);
+  const { busy, failure, run } = useRunner<SystemOdeForm>({
+    failure: "Sistem Çözüm Hatası",
+    runOnOpen: SYSTEM_ODE_DEFAULTS,
+    task: async (typed) => {
+      const checked = systemOdeRequest(await resolveSystemForm(typed));
+      if (!checked.ok) throw new FormStop(checked.title, checked.message, "tEnd");
+      const res = await invoke("solve_system_ode", { req: checked.req });
+      setResult(res);
+      return ["Sistem Çözüldü", res.summary];
+    },
+  });
+  const atFault = (key: string) => failure?.field === key;
 
   const names = Array.from({ length: form.dimension }, (_, i) => `y${i + 1}`);
   const nameOptions = names.map((n, i) => ({ value: String(i), label: n }));
@@ -62,7 +58,7 @@ export function OdeSystemScreen() {
     <Screen title="Diferansiyel Sistem (ODE System)" subtitle="En fazla 6 denklemli y' = F(t, y) sistemleri, faz portresi ve zaman serileri" layout="stack">
       <div className="split-row">
       <Panel title="Sistem">
-        <LabForm onSubmit={() => void solve(form)} busy={busy} submitLabel="Sistemi Çöz" busyLabel="Çözülüyor...">
+        <LabForm onSubmit={() => void run(form)} busy={busy} submitLabel="Sistemi Çöz" busyLabel="Çözülüyor...">
           <FormGrid columns={2}>
             <TemplateField templates={SYSTEM_TEMPLATES} onPick={(picked) => setForm((f) => ({ ...f, ...picked }))} />
             <Field label="Boyut (n)">
@@ -85,71 +81,55 @@ export function OdeSystemScreen() {
               <div className="equation-rows__row" key={n}>
                 <span className="equation-rows__index mono">{n}' =</span>
                 <TextInput mono aria-label={`${n}' denklemi`} value={form.equations[i]} onChange={(e) => setAt("equations", i, e.target.value)} />
-                <NumberInput aria-label={`${n}(t₀)`} value={form.initial[i]} onChange={(e) => setAt("initial", i, e.target.value)} />
+                <NumberInput aria-label={`${n}(t₀)`} value={form.initial[i] ?? ""} invalid={atFault(`initial${i}`)} onChange={(e) => setAt("initial", i, e.target.value)} />
               </div>
             ))}
           </div>
           <FormGrid columns={3}>
-            <Field label="t₀">{(id) => <NumberInput id={id} value={form.t0} onChange={setText("t0")} />}</Field>
-            <Field label="t_son">{(id) => <NumberInput id={id} value={form.tEnd} onChange={setText("tEnd")} />}</Field>
+            <Field label="t₀">{(id) => <NumberInput id={id} value={form.t0} invalid={atFault("t0")} onChange={setText("t0")} />}</Field>
+            <Field label="t_son">{(id) => <NumberInput id={id} value={form.tEnd} invalid={atFault("tEnd")} onChange={setText("tEnd")} />}</Field>
             <Field label="Adım Sayısı" hint="10 … 50000">{(id) => <TextInput id={id} mono value={form.steps} onChange={setText("steps")} />}</Field>
             <Field label="Faz x ekseni">{(id) => <Select id={id} options={nameOptions} value={String(form.phaseX)} onChange={(e) => setForm((f) => ({ ...f, phaseX: Number(e.target.value) }))} />}</Field>
             <Field label="Faz y ekseni">{(id) => <Select id={id} options={nameOptions} value={String(form.phaseY)} onChange={(e) => setForm((f) => ({ ...f, phaseY: Number(e.target.value) }))} />}</Field>
           </FormGrid>
         </LabForm>
       </Panel>
-      {result ? (
-        <div className="result-column">
-          <Panel
-            title="Çözüm"
-            actions={
-              <SegmentedControl
-                label="Görünüm"
-                value={view}
-                onChange={setView}
-                options={[
-                  { value: "phase", label: "Faz Portresi" },
-                  { value: "timeseries", label: "Zaman Serisi" },
-                  { value: "table", label: "Tablo" },
-                ]}
-              />
-            }
-          >
-            <ResultCard title="Sistem" summary={result.summary} tone="success" />
-            {view === "phase" ? (
-              <SeriesChart
-                title="Faz Portresi"
-                series={[
-                  { name: "Yön Alanı", points: directionSegments(result.vector_field), color: 2 },
-                  { name: "Yörünge", points: result.trajectory.map((p) => ({ x: p.x, y: p.y })), color: 0 },
-                ]}
-                markers={result.trajectory.length ? [{ x: result.trajectory[0]!.x, y: result.trajectory[0]!.y, label: "t₀", color: 3 }] : []}
-              />
-            ) : null}
-            {view === "timeseries" ? (
-              <SeriesChart
-                title="Zaman Serisi"
-                series={resultNames.map((n, j) => ({ name: n, points: result.multi_trajectory.map((row) => ({ x: row[0]!, y: row[j + 1] ?? null })), dash: DASH_CYCLE[j] }))}
-              />
-            ) : null}
-            {view === "table" ? (
-              <DataTable
-                columns={[
-                  { key: "t", header: "t", align: "end", mono: true, render: (row: number[]) => row[0]!.toFixed(4) },
-                  ...resultNames.map((n, j) => ({ key: n, header: n, align: "end" as const, mono: true, render: (row: number[]) => (row[j + 1] ?? NaN).toFixed(6) })),
-                ]}
-                rows={result.multi_trajectory.slice(0, MAX_TABLE_ROWS)}
-                maxHeight={420}
-              />
-            ) : null}
-            {view === "table" && result.multi_trajectory.length > MAX_TABLE_ROWS ? (
-              <p className="result-note">
-                {result.multi_trajectory.length} satırın ilk {MAX_TABLE_ROWS} satırı gösteriliyor.
-              </p>
-            ) : null}
-          </Panel>
-        </div>
-      ) : null}
+      <OdeResultPanel summaryTitle="Sistem" summary={result?.summary ?? null} views={VIEWS} view={view} onView={setView} failure={failure}>
+        {result && view === "phase" ? (
+          <SeriesChart
+            title="Faz Portresi"
+            xLabel={resultNames[form.phaseX] ?? "y1"}
+            yLabel={resultNames[form.phaseY] ?? "y2"}
+            series={[
+              { name: "Yön Alanı", points: directionSegments(result.vector_field), color: 2 },
+              { name: "Yörünge", points: result.trajectory.map((p) => ({ x: p.x, y: p.y })), color: 0 },
+            ]}
+            markers={result.trajectory.length ? [{ x: result.trajectory[0]!.x, y: result.trajectory[0]!.y, label: "t₀", color: 3 }] : []}
+          />
+        ) : null}
+        {result && view === "timeseries" ? (
+          <SeriesChart
+            title="Zaman Serisi"
+            xLabel="t"
+            series={resultNames.map((n, j) => ({ name: n, points: result.multi_trajectory.map((row) => ({ x: row[0]!, y: row[j + 1] ?? null })), dash: DASH_CYCLE[j] }))}
+          />
+        ) : null}
+        {result && view === "table" ? (
+          <DataTable
+            columns={[
+              { key: "t", header: "t", align: "end", mono: true, render: (row: number[]) => row[0]!.toFixed(4) },
+              ...resultNames.map((n, j) => ({ key: n, header: n, align: "end" as const, mono: true, render: (row: number[]) => (row[j + 1] ?? NaN).toFixed(6) })),
+            ]}
+            rows={result.multi_trajectory.slice(0, MAX_TABLE_ROWS)}
+            maxHeight={420}
+          />
+        ) : null}
+        {result && view === "table" && result.multi_trajectory.length > MAX_TABLE_ROWS ? (
+          <p className="result-note">
+            {result.multi_trajectory.length} satırın ilk {MAX_TABLE_ROWS} satırı gösteriliyor.
+          </p>
+        ) : null}
+      </OdeResultPanel>
       </div>
     </Screen>
   );

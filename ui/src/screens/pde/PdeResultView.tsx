@@ -1,11 +1,12 @@
 // The result of a PDE screen: summary, heat map, profile animation and text report.
 import { useEffect, useMemo, useRef, useState } from "react";
-import { Button, HeatMap, KeyValueList, Panel, ProfileAnimation, ResultCard, SegmentedControl, Select, Tag, Toolbar } from "../../components";
+import { Button, EmptyState, HeatMap, KeyValueList, Panel, ProfileAnimation, ResultArea, ResultCard, SegmentedControl, Select, Tag, Toolbar } from "../../components";
+import type { RunFailure } from "../../lib/useRunner";
 import { frameInterval, nextFrame } from "../../components/fieldPlot";
-import { copyText } from "../../lib/clipboard";
 import { saveCanvasPng } from "../../lib/savePng";
 import { useAppStore } from "../../store/appStore";
 import { reportText, type PdeSolution, type ReportInput } from "./pdeForm";
+import { copyAndNotify } from "../../lib/copyAndNotify";
 
 type View = "heatmap" | "animation" | "report";
 
@@ -69,14 +70,7 @@ export function PdeResultView({ solution, report, titlePrefix, startAt }: PdeRes
     }
   };
 
-  const copyReport = async () => {
-    try {
-      await copyText(text);
-      addToast("success", "Panoya Kopyalandı", "PDE çözüm raporu panoya kopyalandı.");
-    } catch (error) {
-      notifyFailure("Kopyalama Hatası", error);
-    }
-  };
+  const copyReport = () => void copyAndNotify(text, ["Panoya Kopyalandı", "PDE çözüm raporu panoya kopyalandı."]);
 
   return (
     <Panel title="Çözüm" tag={solution.unconditionallyStable ? <Tag tone="success">Koşulsuz Kararlı</Tag> : undefined}>
@@ -148,5 +142,29 @@ export function PdeResultView({ solution, report, titlePrefix, startAt }: PdeRes
         )}
       </div>
     </Panel>
+  );
+}
+
+/** The PDE screens' result area: the failure, the solution, or an empty panel before the first one. */
+export function PdeResultArea({
+  failure,
+  solved,
+  empty,
+  ...view
+}: Omit<PdeResultViewProps, "solution" | "report"> & {
+  failure: RunFailure | null;
+  solved: { solution: PdeSolution; report: ReportInput } | null;
+  empty: { symbol: string; description: string };
+}) {
+  return (
+    <ResultArea failure={failure}>
+      {solved ? (
+        <PdeResultView solution={solved.solution} report={solved.report} {...view} />
+      ) : failure ? null : (
+        <Panel ariaLabel="Çözüm">
+          <EmptyState symbol={empty.symbol} title="Henüz çözüm yok" description={empty.description} />
+        </Panel>
+      )}
+    </ResultArea>
   );
 }

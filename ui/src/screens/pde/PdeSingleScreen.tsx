@@ -1,8 +1,11 @@
 import { useState } from "react";
-import { Button, EmptyState, Field, FormGrid, LabForm, NumberInput, Panel, ProgressBar, Screen, Select, TextInput, Toolbar } from "../../components";
+import { Button, Field, FormGrid, LabForm, NumberInput, Panel, ProgressBar, Screen, Select, TextInput, Toolbar } from "../../components";
+import { evaluateValues } from "../../lib/evaluateValues";
+import { resolveForm } from "../../lib/fieldValues";
+import { FormStop } from "../../lib/formStop";
 import type { CommandArgs } from "../../api/commands";
-import { invokeAndNotify } from "../../lib/invokeAndNotify";
-import { useAppStore } from "../../store/appStore";
+import { invoke } from "../../lib/invoke";
+import { useRunner } from "../../lib/useRunner";
 import {
   BOUNDARY_TYPES,
   buildSingleRequest,
@@ -18,8 +21,17 @@ import {
   type SingleForm,
   type SingleMethod,
 } from "./pdeForm";
-import { PdeResultView } from "./PdeResultView";
-import { useBusyRunner } from "./useBusyRunner";
+import { PdeResultArea } from "./PdeResultView";
+
+const NUMBER_FIELDS = {
+  coefficient: "Katsayı",
+  length: "Uzunluk L",
+  tMax: "Son zaman T",
+  nx: "Nx",
+  nt: "Nt",
+  bcLeft: "Sol sınır u(0,t)",
+  bcRight: "Sağ sınır u(L,t)",
+} as const;
 
 interface Solved {
   solution: PdeSolution;
@@ -27,25 +39,26 @@ interface Solved {
 }
 
 export function PdeSingleScreen() {
-  const addToast = useAppStore((s) => s.addToast);
   const [form, setForm] = useState<SingleForm>(SINGLE_DEFAULTS);
   const [solved, setSolved] = useState<Solved | null>(null);
 
-  const { busy, run } = useBusyRunner(async (input: SingleForm) => {
-    const built = buildSingleRequest(input);
-    if (!built.ok) {
-      addToast("error", built.stop.title, built.stop.message);
-      return;
-    }
-    const request = built.req;
-    // Show the grid sizes that were actually sent.
-    setForm((f) => ({ ...f, nx: String(request.req.nx), nt: String(request.req.nt) }));
-    await invokeAndNotify(request.command, { req: request.req } as CommandArgs<typeof request.command>, "PDE Çözüm Hatası", (answer) => {
+  const { busy, failure, run } = useRunner<SingleForm>({
+    failure: "PDE Çözüm Hatası",
+    runOnOpen: SINGLE_DEFAULTS,
+    task: async (typed) => {
+      const input = await resolveForm(typed, NUMBER_FIELDS, evaluateValues);
+      const built = buildSingleRequest(input);
+      if (!built.ok) throw new FormStop(built.stop.title, built.stop.message);
+      const request = built.req;
+      // Show the grid sizes that were actually sent.
+      setForm((f) => ({ ...f, nx: String(request.req.nx), nt: String(request.req.nt) }));
+      const answer = await invoke(request.command, { req: request.req } as CommandArgs<typeof request.command>);
       const solution = fromSingle(answer);
       setSolved({ solution, report: singleReportInput(request) });
       return ["PDE Çözüldü", solution.summary];
-    });
-  }, SINGLE_DEFAULTS);
+    },
+  });
+  const atFault = (key: keyof SingleForm) => failure?.field === key;
 
   const set = <K extends keyof SingleForm>(key: K) => (value: SingleForm[K]) => setForm((f) => ({ ...f, [key]: value }));
   const text = (key: keyof SingleForm) => (e: { target: { value: string } }) => set(key)(e.target.value as never);
@@ -100,39 +113,33 @@ export function PdeSingleScreen() {
               </Field>
             ) : null}
             <Field label={coefficientLabel(form.method)} hint="Varsayılan: 1">
-              {(id) => <NumberInput id={id} step="any" value={form.coefficient} onChange={text("coefficient")} />}
+              {(id) => <NumberInput id={id} value={form.coefficient} invalid={atFault("coefficient")} onChange={text("coefficient")} />}
             </Field>
             <Field label="Uzunluk L" hint="Çubuk [0, L]">
-              {(id) => <NumberInput id={id} step="any" value={form.length} onChange={text("length")} />}
+              {(id) => <NumberInput id={id} value={form.length} invalid={atFault("length")} onChange={text("length")} />}
             </Field>
             <Field label="Son zaman T" hint="Varsayılan: 0.2">
-              {(id) => <NumberInput id={id} step="any" value={form.tMax} onChange={text("tMax")} />}
+              {(id) => <NumberInput id={id} value={form.tMax} invalid={atFault("tMax")} onChange={text("tMax")} />}
             </Field>
             <Field label="Sınır koşulu">
               {(id) => <Select id={id} options={BOUNDARY_TYPES} value={form.boundary} onChange={(e) => set("boundary")(e.target.value as BoundaryType)} />}
             </Field>
             <Field label="Nx (uzamsal nokta)" hint="10 … 250">
-              {(id) => <NumberInput id={id} step={1} value={form.nx} onChange={text("nx")} />}
+              {(id) => <NumberInput id={id} value={form.nx} invalid={atFault("nx")} onChange={text("nx")} />}
             </Field>
             <Field label="Nt (zaman adımı)" hint="20 … 20000">
-              {(id) => <NumberInput id={id} step={1} value={form.nt} onChange={text("nt")} />}
+              {(id) => <NumberInput id={id} value={form.nt} invalid={atFault("nt")} onChange={text("nt")} />}
             </Field>
             <Field label="Sol sınır u(0,t)" hint="Dirichlet için">
-              {(id) => <NumberInput id={id} step="any" value={form.bcLeft} onChange={text("bcLeft")} />}
+              {(id) => <NumberInput id={id} value={form.bcLeft} invalid={atFault("bcLeft")} onChange={text("bcLeft")} />}
             </Field>
             <Field label="Sağ sınır u(L,t)" hint="Dirichlet için">
-              {(id) => <NumberInput id={id} step="any" value={form.bcRight} onChange={text("bcRight")} />}
+              {(id) => <NumberInput id={id} value={form.bcRight} invalid={atFault("bcRight")} onChange={text("bcRight")} />}
             </Field>
           </FormGrid>
         </LabForm>
       </Panel>
-      {solved ? (
-        <PdeResultView solution={solved.solution} report={solved.report} titlePrefix="PDE" startAt="first" />
-      ) : (
-        <Panel ariaLabel="Çözüm">
-          <EmptyState symbol="🌊" title="Henüz çözüm yok" description="Parametreleri girip PDE Çöz'e basın." />
-        </Panel>
-      )}
+      <PdeResultArea failure={failure} solved={solved} titlePrefix="PDE" startAt="first" empty={{ symbol: "🌊", description: "Parametreleri girip PDE Çöz'e basın." }} />
     </Screen>
   );
 }

@@ -1,7 +1,10 @@
 import { useState } from "react";
-import { EmptyState, Field, FormGrid, LabForm, NumberInput, Panel, ProgressBar, Screen, Select, TextInput } from "../../components";
-import { invokeAndNotify } from "../../lib/invokeAndNotify";
-import { useAppStore } from "../../store/appStore";
+import { Field, FormGrid, LabForm, NumberInput, Panel, ProgressBar, Screen, Select, TextInput } from "../../components";
+import { evaluateValues } from "../../lib/evaluateValues";
+import { resolveForm } from "../../lib/fieldValues";
+import { FormStop } from "../../lib/formStop";
+import { invoke } from "../../lib/invoke";
+import { useRunner } from "../../lib/useRunner";
 import {
   BOUNDARY_TYPES,
   buildSystemRequest,
@@ -13,8 +16,9 @@ import {
   type ReportInput,
   type SystemForm,
 } from "./pdeForm";
-import { PdeResultView } from "./PdeResultView";
-import { useBusyRunner } from "./useBusyRunner";
+import { PdeResultArea } from "./PdeResultView";
+
+const NUMBER_FIELDS = { du: "Difüzyon Du", dv: "Difüzyon Dv", length: "Uzunluk L", tMax: "Son zaman T", nx: "Nx", nt: "Nt" } as const;
 
 interface Solved {
   solution: PdeSolution;
@@ -22,24 +26,24 @@ interface Solved {
 }
 
 export function PdeSystemScreen() {
-  const addToast = useAppStore((s) => s.addToast);
   const [form, setForm] = useState<SystemForm>(SYSTEM_DEFAULTS);
   const [solved, setSolved] = useState<Solved | null>(null);
 
-  const { busy, run } = useBusyRunner(async (input: SystemForm) => {
-    const built = buildSystemRequest(input);
-    if (!built.ok) {
-      addToast("error", built.stop.title, built.stop.message);
-      return;
-    }
-    const req = built.req;
-    setForm((f) => ({ ...f, nx: String(req.nx), nt: String(req.nt) }));
-    await invokeAndNotify("solve_pde_reaction_diffusion", { req }, "PDE Sistem Hatası", (answer) => {
+  const { busy, failure, run } = useRunner<SystemForm>({
+    failure: "PDE Sistem Hatası",
+    runOnOpen: SYSTEM_DEFAULTS,
+    task: async (typed) => {
+      const built = buildSystemRequest(await resolveForm(typed, NUMBER_FIELDS, evaluateValues));
+      if (!built.ok) throw new FormStop(built.stop.title, built.stop.message);
+      const req = built.req;
+      setForm((f) => ({ ...f, nx: String(req.nx), nt: String(req.nt) }));
+      const answer = await invoke("solve_pde_reaction_diffusion", { req });
       const solution = fromSystem(answer);
       setSolved({ solution, report: systemReportInput(req) });
       return ["PDE Sistemi Çözüldü", solution.summary];
-    });
-  }, SYSTEM_DEFAULTS);
+    },
+  });
+  const atFault = (key: keyof SystemForm) => failure?.field === key;
 
   const text = (key: keyof SystemForm) => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));
 
@@ -77,22 +81,22 @@ export function PdeSystemScreen() {
               {(id) => <TextInput id={id} mono value={form.initV} onChange={text("initV")} />}
             </Field>
             <Field label="Difüzyon Du" hint="≥ 0, varsayılan: 2e-5">
-              {(id) => <TextInput id={id} mono inputMode="decimal" value={form.du} onChange={text("du")} />}
+              {(id) => <NumberInput id={id} value={form.du} invalid={atFault("du")} onChange={text("du")} />}
             </Field>
             <Field label="Difüzyon Dv" hint="≥ 0, varsayılan: 1e-5">
-              {(id) => <TextInput id={id} mono inputMode="decimal" value={form.dv} onChange={text("dv")} />}
+              {(id) => <NumberInput id={id} value={form.dv} invalid={atFault("dv")} onChange={text("dv")} />}
             </Field>
             <Field label="Uzunluk L" hint="> 0">
-              {(id) => <NumberInput id={id} step="any" value={form.length} onChange={text("length")} />}
+              {(id) => <NumberInput id={id} value={form.length} invalid={atFault("length")} onChange={text("length")} />}
             </Field>
             <Field label="Son zaman T" hint="Varsayılan: 60">
-              {(id) => <NumberInput id={id} step="any" value={form.tMax} onChange={text("tMax")} />}
+              {(id) => <NumberInput id={id} value={form.tMax} invalid={atFault("tMax")} onChange={text("tMax")} />}
             </Field>
             <Field label="Nx (uzamsal nokta)" hint="15 … 200">
-              {(id) => <NumberInput id={id} step={1} value={form.nx} onChange={text("nx")} />}
+              {(id) => <NumberInput id={id} value={form.nx} invalid={atFault("nx")} onChange={text("nx")} />}
             </Field>
             <Field label="Nt (zaman adımı)" hint="20 … 10000">
-              {(id) => <NumberInput id={id} step={1} value={form.nt} onChange={text("nt")} />}
+              {(id) => <NumberInput id={id} value={form.nt} invalid={atFault("nt")} onChange={text("nt")} />}
             </Field>
             <Field label="Sınır koşulu" wide>
               {(id) => (
@@ -107,13 +111,7 @@ export function PdeSystemScreen() {
           </FormGrid>
         </LabForm>
       </Panel>
-      {solved ? (
-        <PdeResultView solution={solved.solution} report={solved.report} titlePrefix="Turing" startAt="last" />
-      ) : (
-        <Panel ariaLabel="Çözüm">
-          <EmptyState symbol="🌀" title="Henüz çözüm yok" description="Parametreleri girip Sistemi Çöz'e basın." />
-        </Panel>
-      )}
+      <PdeResultArea failure={failure} solved={solved} titlePrefix="Turing" startAt="last" empty={{ symbol: "🌀", description: "Parametreleri girip Sistemi Çöz'e basın." }} />
     </Screen>
   );
 }

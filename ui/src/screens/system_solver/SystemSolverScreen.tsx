@@ -14,13 +14,17 @@ import {
   Select,
   Tag,
   TextInput,
-  LabForm,
+  LabForm, ResultArea
 } from "../../components";
 import { invoke } from "../../lib/invoke";
-import { useBusy } from "../../lib/useBusy";
+import { evaluateValues } from "../../lib/evaluateValues";
+import { resolveNumbers } from "../../lib/fieldValues";
+import { FormStop } from "../../lib/formStop";
+import { useRunner } from "../../lib/useRunner";
 import { useAppStore } from "../../store/appStore";
 import { MAX_EQUATIONS, SYSTEM_DEFAULTS, checkSystem, nextUnknown, type EquationRow } from "./systemLogic";
 import type { CommandResult } from "../../api/commands";
+import { formatNumber as num } from "../../lib/format";
 
 type SystemResult = CommandResult<"solve_equation_system">;
 
@@ -35,11 +39,9 @@ const METHODS = [
   { value: "newton", label: "Newton-Raphson (Doğrusal Olmayan)" },
 ];
 
-const num = (v: number) => Number(v.toPrecision(10)).toString();
 
 export function SystemSolverScreen() {
-  const { addToast, notifyFailure } = useAppStore.getState();
-  const { busy, run } = useBusy();
+  const { addToast } = useAppStore.getState();
   const [rows, setRows] = useState<EquationRow[]>(SYSTEM_DEFAULTS);
   const [method, setMethod] = useState("gauss_jordan");
   const [tolerance, setTolerance] = useState("1e-8");
@@ -56,22 +58,23 @@ export function SystemSolverScreen() {
   };
   const removeRow = (i: number) => setRows((r) => (r.length > 1 ? r.filter((_, j) => j !== i) : r));
 
-  const solve = () =>
-    run(async () => {
-      const check = checkSystem(rows, method, tolerance, maxIterations);
-      if (!check.ok) {
-        addToast("error", check.title, check.message);
-        return;
-      }
-      try {
-        const res = await invoke("solve_equation_system", { req: check.req });
-        setResult(res);
-        if (res.converged) addToast("success", "Sistem Çözüldü", res.summary);
-        else addToast("info", "Yakınsama Uyarısı", res.summary);
-      } catch (error) {
-        notifyFailure("Çözüm Hatası", error);
-      }
-    });
+  const { busy, failure, run } = useRunner<void>({
+    failure: "Çözüm Hatası",
+    task: async () => {
+      const typed = checkSystem(rows, method, tolerance, maxIterations);
+      if (!typed.ok) throw new FormStop(typed.title, typed.message);
+      const guesses = Object.fromEntries(rows.map((row, i) => [`guess${i}`, { label: `${i + 1}. başlangıç tahmini`, text: row.guess }]));
+      const numbers: Record<string, number> = await resolveNumbers<string>({ ...guesses, tolerance: { label: "Tolerans", text: tolerance }, maxIterations: { label: "Maks. İterasyon", text: maxIterations } }, evaluateValues);
+      const resolvedRows = rows.map((row, i) => ({ ...row, guess: String(numbers[`guess${i}`]) }));
+      const check = checkSystem(resolvedRows, method, String(numbers.tolerance), String(numbers.maxIterations));
+      if (!check.ok) throw new FormStop(check.title, check.message);
+      const res = await invoke("solve_equation_system", { req: check.req });
+      setResult(res);
+      return res.converged ? ["Sistem Çözüldü", res.summary] : ["Yakınsama Uyarısı", res.summary, "info"];
+    },
+  });
+  const solve = () => run();
+  const atFault = (key: string) => failure?.field === key;
 
   const names = result?.solutions.map((s) => s.name) ?? [];
 
@@ -86,18 +89,19 @@ export function SystemSolverScreen() {
                 <span className="equation-rows__index mono">{i + 1}.</span>
                 <TextInput mono aria-label={`${i + 1}. denklem`} placeholder="Örn: 2*x + y = 5" value={row.equation} onChange={(e) => update(i, { equation: e.target.value })} />
                 <TextInput mono aria-label={`${i + 1}. değişken`} value={row.variable} onChange={(e) => update(i, { variable: e.target.value })} />
-                <NumberInput aria-label={`${i + 1}. başlangıç tahmini`} value={row.guess} onChange={(e) => update(i, { guess: e.target.value })} />
+                <NumberInput aria-label={`${i + 1}. başlangıç tahmini`} value={row.guess} invalid={atFault(`guess${i}`)} onChange={(e) => update(i, { guess: e.target.value })} />
                 <IconButton icon="trash" tone="danger" label={`${i + 1}. denklemi kaldır`} disabled={rows.length <= 1} onClick={() => removeRow(i)} />
               </div>
             ))}
           </div>
           <FormGrid columns={3}>
             <Field label="Yöntem">{(id) => <Select id={id} options={METHODS} value={method} onChange={(e) => setMethod(e.target.value)} />}</Field>
-            <Field label="Tolerans">{(id) => <TextInput id={id} mono value={tolerance} onChange={(e) => setTolerance(e.target.value)} />}</Field>
-            <Field label="Maks. İterasyon">{(id) => <NumberInput id={id} value={maxIterations} onChange={(e) => setMaxIterations(e.target.value)} />}</Field>
+            <Field label="Tolerans">{(id) => <NumberInput id={id} value={tolerance} invalid={atFault("tolerance")} onChange={(e) => setTolerance(e.target.value)} />}</Field>
+            <Field label="Maks. İterasyon">{(id) => <NumberInput id={id} value={maxIterations} invalid={atFault("maxIterations")} onChange={(e) => setMaxIterations(e.target.value)} />}</Field>
           </FormGrid>
         </LabForm>
       </Panel>
+      <ResultArea failure={failure}>
       {result ? (
         <div className="result-column">
           <Panel title="Çözüm">
@@ -138,6 +142,7 @@ export function SystemSolverScreen() {
           </Panel>
         </div>
       ) : null}
+      </ResultArea>
       </div>
     </Screen>
   );

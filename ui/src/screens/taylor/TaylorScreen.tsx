@@ -14,12 +14,12 @@ import {
   SegmentedControl,
   SeriesChart,
   TextInput,
-  LabForm,
+  LabForm, ResultArea
 } from "../../components";
-import { copyText } from "../../lib/clipboard";
-import { invokeAndNotify } from "../../lib/invokeAndNotify";
-import { useBusy } from "../../lib/useBusy";
-import { useAppStore } from "../../store/appStore";
+import { evaluateValues } from "../../lib/evaluateValues";
+import { resolveForm } from "../../lib/fieldValues";
+import { invoke } from "../../lib/invoke";
+import { useRunner } from "../../lib/useRunner";
 import {
   FORM_LABELS,
   MULTI_TAYLOR_DEFAULTS,
@@ -32,25 +32,15 @@ import {
   type SingleTaylorForm,
 } from "./taylorLogic";
 import type { CommandResult } from "../../api/commands";
+import { formatNumber as num, formatScientific as sci } from "../../lib/format";
+import { copyAndNotify } from "../../lib/copyAndNotify";
 
 
 type TaylorResult = CommandResult<"calculate_taylor_series">;
 
 type MultiResult = CommandResult<"calculate_multivariable_taylor">;
 
-const num = (v: number | null | undefined) => (v === null || v === undefined || !Number.isFinite(v) ? "—" : Number(v.toPrecision(10)).toString());
-const sci = (v: number | null | undefined) => (v === null || v === undefined ? "—" : v.toExponential(4));
 
-function useCopy() {
-  return async (text: string) => {
-    try {
-      await copyText(text);
-      useAppStore.getState().addToast("success", "Panoya Kopyalandı");
-    } catch (error) {
-      useAppStore.getState().notifyFailure("Kopyalama Hatası", error);
-    }
-  };
-}
 
 export function TaylorScreen() {
   return <TaylorLab mode="single" />;
@@ -65,21 +55,23 @@ function TaylorLab({ mode }: { mode: "single" | "multi" }) {
 }
 
 function SingleTaylor() {
-  const { busy, run } = useBusy();
-  const copy = useCopy();
+  const copy = (text: string) => copyAndNotify(text);
   const [form, setForm] = useState<SingleTaylorForm>(SINGLE_TAYLOR_DEFAULTS);
   const [result, setResult] = useState<{ res: TaylorResult; degree: number; variable: string } | null>(null);
   const [polyForm, setPolyForm] = useState<PolynomialForm>("fraction");
   const set = (key: keyof SingleTaylorForm) => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));
 
-  const calculate = () =>
-    run(async () => {
-      const req = singleTaylorRequest(form);
-      await invokeAndNotify("calculate_taylor_series", { req }, "Hesaplama Hatası", (res) => {
-        setResult({ res, degree: req.degree, variable: req.variable });
-        return ["Taylor Polinomu Hesaplandı", `P_${req.degree}(${req.variable}) ve Lagrange hata analizi üretildi.`];
-      });
-    });
+  const { busy, failure, run } = useRunner<SingleTaylorForm>({
+    failure: "Hesaplama Hatası",
+    task: async (typed) => {
+      const labels = { center: "Merkez (a)", degree: "Derece (n)", rangeMin: "Grafik x min", rangeMax: "Grafik x max", numPoints: "Nokta Sayısı" };
+      const req = singleTaylorRequest(await resolveForm(typed, labels, evaluateValues));
+      const res = await invoke("calculate_taylor_series", { req });
+      setResult({ res, degree: req.degree, variable: req.variable });
+      return ["Taylor Polinomu Hesaplandı", `P_${req.degree}(${req.variable}) ve Lagrange hata analizi üretildi.`];
+    },
+  });
+  const calculate = () => run(form);
 
   const poly = result ? polynomialText(result.res, polyForm) : "";
   const test = result?.res.test_evaluation ?? null;
@@ -94,17 +86,18 @@ function SingleTaylor() {
               {(id) => <TextInput id={id} mono value={form.expression} onChange={set("expression")} />}
             </Field>
             <Field label="Değişken">{(id) => <TextInput id={id} mono value={form.variable} onChange={set("variable")} />}</Field>
-            <Field label="Merkez (a)">{(id) => <NumberInput id={id} value={form.center} onChange={set("center")} />}</Field>
-            <Field label="Derece (n)">{(id) => <NumberInput id={id} min={0} value={form.degree} onChange={set("degree")} />}</Field>
+            <Field label="Merkez (a)">{(id) => <NumberInput id={id} value={form.center} invalid={failure?.field === "center"} onChange={set("center")} />}</Field>
+            <Field label="Derece (n)">{(id) => <NumberInput id={id} value={form.degree} invalid={failure?.field === "degree"} onChange={set("degree")} />}</Field>
             <Field label="Test Noktası x" hint="Boş bırakılırsa gönderilmez">
               {(id) => <TextInput id={id} mono value={form.testX} onChange={set("testX")} />}
             </Field>
-            <Field label="Grafik x min">{(id) => <NumberInput id={id} value={form.rangeMin} onChange={set("rangeMin")} />}</Field>
-            <Field label="Grafik x max">{(id) => <NumberInput id={id} value={form.rangeMax} onChange={set("rangeMax")} />}</Field>
-            <Field label="Nokta Sayısı">{(id) => <NumberInput id={id} value={form.numPoints} onChange={set("numPoints")} />}</Field>
+            <Field label="Grafik x min">{(id) => <NumberInput id={id} value={form.rangeMin} invalid={failure?.field === "rangeMin"} onChange={set("rangeMin")} />}</Field>
+            <Field label="Grafik x max">{(id) => <NumberInput id={id} value={form.rangeMax} invalid={failure?.field === "rangeMax"} onChange={set("rangeMax")} />}</Field>
+            <Field label="Nokta Sayısı">{(id) => <NumberInput id={id} value={form.numPoints} invalid={failure?.field === "numPoints"} onChange={set("numPoints")} />}</Field>
           </FormGrid>
         </LabForm>
       </Panel>
+      <ResultArea failure={failure}>
       {result ? (
         <div className="result-column">
           <Panel title={`P${toSubscript(result.degree)}(${result.variable})`}>
@@ -128,6 +121,9 @@ function SingleTaylor() {
             </ResultCard>
             <SeriesChart
               title={`f(${result.variable}) ve P${toSubscript(result.degree)}(${result.variable})`}
+              xLabel={result.variable}
+              yLabel="y"
+              fitTo={0}
               series={[
                 { name: `f(${result.variable})`, points: result.res.plot_points.map((p) => ({ x: p.x, y: p.f_x })) },
                 { name: `P${toSubscript(result.degree)}(${result.variable})`, points: result.res.plot_points.map((p) => ({ x: p.x, y: p.p_n })), dash: "dashed", color: 1 },
@@ -175,27 +171,29 @@ function SingleTaylor() {
           </Panel>
         </div>
       ) : null}
+      </ResultArea>
       </div>
     </Screen>
   );
 }
 
 function MultiTaylor() {
-  const { busy, run } = useBusy();
-  const copy = useCopy();
+  const copy = (text: string) => copyAndNotify(text);
   const [form, setForm] = useState<MultiTaylorForm>(MULTI_TAYLOR_DEFAULTS);
   const [result, setResult] = useState<{ res: MultiResult; vx: string; vy: string } | null>(null);
   const [useFraction, setUseFraction] = useState<"fraction" | "formatted">("fraction");
   const set = (key: keyof MultiTaylorForm) => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));
 
-  const calculate = () =>
-    run(async () => {
-      const req = multiTaylorRequest(form);
-      await invokeAndNotify("calculate_multivariable_taylor", { req }, "Hesaplama Hatası", (res) => {
-        setResult({ res, vx: req.var_x, vy: req.var_y });
-        return ["Çok Değişkenli Açılım Hesaplandı", "Teğet düzlem, kuadratik form, Hessian ve kısmi türevler üretildi."];
-      });
-    });
+  const { busy, failure, run } = useRunner<MultiTaylorForm>({
+    failure: "Hesaplama Hatası",
+    task: async (typed) => {
+      const req = multiTaylorRequest(await resolveForm(typed, { centerX: "Merkez x₀", centerY: "Merkez y₀", degree: "Derece" }, evaluateValues));
+      const res = await invoke("calculate_multivariable_taylor", { req });
+      setResult({ res, vx: req.var_x, vy: req.var_y });
+      return ["Çok Değişkenli Açılım Hesaplandı", "Teğet düzlem, kuadratik form, Hessian ve kısmi türevler üretildi."];
+    },
+  });
+  const calculate = () => run(form);
 
   const expansion = result ? (useFraction === "fraction" ? result.res.expansion_fraction || result.res.expansion_plain : result.res.expansion_plain) : "";
 
@@ -210,14 +208,15 @@ function MultiTaylor() {
             </Field>
             <Field label="1. Değişken">{(id) => <TextInput id={id} mono value={form.varX} onChange={set("varX")} />}</Field>
             <Field label="2. Değişken">{(id) => <TextInput id={id} mono value={form.varY} onChange={set("varY")} />}</Field>
-            <Field label="Merkez x₀">{(id) => <NumberInput id={id} value={form.centerX} onChange={set("centerX")} />}</Field>
-            <Field label="Merkez y₀">{(id) => <NumberInput id={id} value={form.centerY} onChange={set("centerY")} />}</Field>
-            <Field label="Derece">{(id) => <NumberInput id={id} min={1} value={form.degree} onChange={set("degree")} />}</Field>
+            <Field label="Merkez x₀">{(id) => <NumberInput id={id} value={form.centerX} invalid={failure?.field === "centerX"} onChange={set("centerX")} />}</Field>
+            <Field label="Merkez y₀">{(id) => <NumberInput id={id} value={form.centerY} invalid={failure?.field === "centerY"} onChange={set("centerY")} />}</Field>
+            <Field label="Derece">{(id) => <NumberInput id={id} value={form.degree} invalid={failure?.field === "degree"} onChange={set("degree")} />}</Field>
             <Field label="Test x" hint="Boş bırakılırsa gönderilmez">{(id) => <TextInput id={id} mono value={form.testX} onChange={set("testX")} />}</Field>
             <Field label="Test y" hint="Boş bırakılırsa gönderilmez">{(id) => <TextInput id={id} mono value={form.testY} onChange={set("testY")} />}</Field>
           </FormGrid>
         </LabForm>
       </Panel>
+      <ResultArea failure={failure}>
       {result ? (
         <div className="result-column">
           <Panel title="Taylor Açılımı">
@@ -276,6 +275,7 @@ function MultiTaylor() {
           </Panel>
         </div>
       ) : null}
+      </ResultArea>
       </div>
     </Screen>
   );
