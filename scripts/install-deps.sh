@@ -11,6 +11,7 @@ packages=(
   chromium fonts-noto-color-emoji
   libwebkit2gtk-4.1-dev xvfb xauth xdg-utils
   clang libclang-rt-14-dev
+  g++-mingw-w64-x86-64-posix mingw-w64 libz-mingw-w64-dev googletest wine64 curl unzip
 )
 # The interface is built with node and npm; a machine that already has node keeps its own.
 if ! command -v node >/dev/null 2>&1; then packages+=(nodejs npm); fi

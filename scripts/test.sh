@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the optimised build, then the same suites under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the interface's tests, then the fuzz
-# targets for about a minute each (NORVA_FUZZ_SECONDS changes that).
+# targets for about a minute each (NORVA_FUZZ_SECONDS changes that), then the Windows cross
+# build with its suites and the packaged program's smoke checks under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,3 +35,7 @@ if command -v clang++ >/dev/null 2>&1; then
 else
   echo "clang++ is not installed: the fuzz targets are skipped."
 fi
+
+# Windows: the cross build, its engine and application suites and the packaged program's
+# smoke checks, all under Wine.
+bash scripts/test-windows.sh

@@ -10,7 +10,7 @@ UpdaterConfig builtin_updater_config(const std::filesystem::path& executable) {
   config.endpoint = NORVA_UPDATE_ENDPOINT;
   config.public_key_base64 = NORVA_UPDATE_PUBKEY;
   config.current_version = kPackageVersion;
-  config.platform = std::string(app::kBuildOs) + "-" + app::kBuildArch;
+  config.platform = std::string(app::build_os()) + "-" + app::build_arch();
   config.executable = executable;
   return config;
 }
