@@ -3,9 +3,9 @@
 #include <system_error>
 
 #include "app/app_logger.h"
-#include "app/history_store.h"
-#include "app/settings_store.h"
 #include "app/storage/file_io.h"
+#include "app/storage/history_store.h"
+#include "app/storage/settings_store.h"
 
 namespace norva::app {
 

@@ -5,7 +5,7 @@
 //   registry.add("matrix_lu", {"matrix"}, core::matrix_lu);
 //   registry.add("evaluate_expression", {"req"}, core::evaluate_expression)
 //       .records_history([](const Request& req, const Response& res) {
-//         return HistoryEntry{"Hesap Makinesi", req.expression, summary_of(res)};
+//         return HistoryEntry{HistoryCategory::Calculator, req.expression, summary_of(res)};
 //       });
 //
 // A handler takes the decoded arguments in the order named (optionally preceded by
@@ -30,6 +30,7 @@
 
 #include "app/app_state.h"
 #include "app/command_table.h"
+#include "app/history_categories.h"
 #include "app/json/codec.h"
 #include "core/support/result.h"
 
@@ -37,7 +38,7 @@ namespace norva::app {
 
 // What a successful recorded command appends to the history.
 struct HistoryEntry {
-  std::string category;
+  HistoryCategory category;
   std::string input;
   std::string summary;
 };
@@ -110,6 +111,29 @@ inline constexpr bool is_optional<std::optional<T>> = true;
 
 }  // namespace detail
 
+// Decodes the argument `name` of a call's `args` object into `out`, as every command's
+// envelope does (a std::optional argument may be absent or null); otherwise returns the
+// rejection text, which names the argument and `command`.
+template <class A>
+std::optional<std::string> decode_argument(const nlohmann::json& args, const std::string& name,
+                                           std::string_view command, A& out) {
+  json::DecodeContext ctx;
+  const nlohmann::json* value = nullptr;
+  if (args.is_object()) {
+    if (auto it = args.find(name); it != args.end()) value = &*it;
+  }
+  bool decoded = false;
+  if (value != nullptr) {
+    decoded = json::decode_value(*value, out, ctx);
+  } else if constexpr (detail::is_optional<A>) {
+    decoded = true;
+  } else {
+    decoded = ctx.fail(fmt::format("missing required argument `{}`", name));
+  }
+  if (decoded) return std::nullopt;
+  return fmt::format("invalid args `{}` for command `{}`: {}", name, command, ctx.message());
+}
+
 template <class Value, class ArgumentTuple>
 class Command;
 
@@ -149,7 +173,7 @@ class Command<Value, std::tuple<Args...>> {
     if (describe_) {
       const HistoryEntry entry = std::apply(
           [&](const Args&... arg) { return describe_(arg..., outcome.value()); }, decoded);
-      state.add_history(entry.category, entry.input, entry.summary);
+      state.add_history(history_category_text(entry.category), entry.input, entry.summary);
     }
     return CommandReply{true, json::encode_value(outcome.value())};
   }
@@ -166,22 +190,8 @@ class Command<Value, std::tuple<Args...>> {
   template <class A>
   std::optional<CommandReply> decode_one(const nlohmann::json& args, const std::string& arg,
                                          A& out) const {
-    json::DecodeContext ctx;
-    const nlohmann::json* value = nullptr;
-    if (args.is_object()) {
-      if (auto it = args.find(arg); it != args.end()) value = &*it;
-    }
-    bool decoded = false;
-    if (value != nullptr) {
-      decoded = json::decode_value(*value, out, ctx);
-    } else if constexpr (detail::is_optional<A>) {
-      decoded = true;
-    } else {
-      decoded = ctx.fail(fmt::format("missing required argument `{}`", arg));
-    }
-    if (decoded) return std::nullopt;
-    return rejection(
-        fmt::format("invalid args `{}` for command `{}`: {}", arg, name_, ctx.message()));
+    if (auto refused = decode_argument(args, arg, name_, out)) return rejection(*refused);
+    return std::nullopt;
   }
 
   std::string name_;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,12 +25,16 @@ struct CommandReply {
   std::string text() const;
 };
 
+// Shows a folder in the system's file manager without waiting for it; returns the operating
+// system's description when that cannot be started. Supplied by the platform layer.
+using FolderOpener = std::function<std::optional<std::string>(const std::string& folder)>;
+
 struct CommandTableOptions {
   // 0 picks the number of hardware threads (at least 2).
   unsigned worker_threads = 0;
-  // The program open_log_directory starts with the folder as its one argument; empty picks
-  // the platform's file manager. Tests substitute a harmless program.
-  std::string file_manager_program;
+  // What open_log_directory calls; without one that command reports that no file manager
+  // can be started.
+  FolderOpener open_folder;
 };
 
 class CommandTable {

@@ -43,9 +43,10 @@ struct Harness {
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     folder = pattern;
     state = std::make_unique<AppState>(folder);
-    // A file manager that cannot start, should a command ever try one.
+    // A file manager that never starts, should a command ever try one.
     table = std::make_unique<CommandTable>(
-        *state, norva::app::CommandTableOptions{1, "/nonexistent/norva-fuzz-no-program"});
+        *state, norva::app::CommandTableOptions{
+                    1, [](const std::string&) { return std::optional<std::string>("fuzzing"); }});
     for (const std::string& name : table->names()) {
       if (!acts_outside_the_data_folder(name)) {
         commands.emplace_back(name, table->argument_names(name));

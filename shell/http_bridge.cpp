@@ -14,6 +14,7 @@
 #include "app/storage/file_io.h"
 #include "shell/access_token.h"
 #include "shell/loopback_server.h"
+#include "shell/page_security.h"
 #include "shell/placeholder_page.h"
 #include "shell/platform/socket_wait.h"
 #include "shell/request_guard.h"
@@ -24,12 +25,6 @@ namespace {
 
 constexpr const char* kLoopbackAddress = "127.0.0.1";
 constexpr const char* kJsonType = "application/json; charset=utf-8";
-
-// Pages may load only their own files and talk only to this server; nothing may frame them.
-constexpr const char* kContentSecurityPolicy =
-    "default-src 'self'; script-src 'self'; style-src 'self'; img-src 'self' data: blob:; "
-    "font-src 'self'; connect-src 'self'; object-src 'none'; base-uri 'none'; "
-    "form-action 'self'; frame-ancestors 'none'";
 
 // A message as a JSON string literal, the form every refusal and rejection takes.
 std::string json_string_text(std::string_view message) {
@@ -142,7 +137,7 @@ struct HttpBridge::Impl {
 
   void configure() {
     server->set_default_headers({
-        {"Content-Security-Policy", kContentSecurityPolicy},
+        {"Content-Security-Policy", std::string(kContentSecurityPolicy)},
         {"X-Content-Type-Options", "nosniff"},
         {"X-Frame-Options", "DENY"},
         // The page address carries the token; never hand it on to another site.

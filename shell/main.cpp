@@ -17,6 +17,7 @@
 #include "shell/invoke_runner.h"
 #include "shell/platform/process_arguments.h"
 #include "shell/platform/stop_request.h"
+#include "shell/process_launcher.h"
 
 namespace {
 
@@ -29,6 +30,10 @@ std::filesystem::path data_dir() {
   return app::resolve_data_dir(shell::platform::read_environment);
 }
 
+app::CommandTableOptions table_options(unsigned worker_threads = 0) {
+  return app::CommandTableOptions{worker_threads, shell::file_manager()};
+}
+
 int report_usage_error(const shell::UsageError& usage) {
   std::cerr << "norva-calculator: " << usage.message << "\n\n" << shell::usage_text();
   return shell::kExitUsage;
@@ -36,13 +41,13 @@ int report_usage_error(const shell::UsageError& usage) {
 
 int run_invoke(const shell::InvokeCall& call) {
   app::AppState state(data_dir());
-  app::CommandTable table(state, kOneShotWorkers);
+  app::CommandTable table(state, table_options(kOneShotWorkers));
   return shell::run_invoke(call, std::cout, table);
 }
 
 int run_batch() {
   app::AppState state(data_dir());
-  app::CommandTable table(state, kOneShotWorkers);
+  app::CommandTable table(state, table_options(kOneShotWorkers));
   shell::run_batch(std::cin, std::cout, table);
   return shell::kExitSuccess;
 }
@@ -54,7 +59,7 @@ int run_serve(const shell::ServeOptions& options) {
   }
 
   app::AppState state(data_dir());
-  app::CommandTable table(state);
+  app::CommandTable table(state, table_options());
   // Without a folder to serve (the Windows package is the program alone), the interface
   // compiled into the program is served.
   shell::HttpBridge bridge = options.ui_dir.empty()

@@ -9,8 +9,8 @@ void register_calculator_commands(CommandRegistry& registry) {
   registry.add("evaluate_expression", {"req"}, core::evaluate_expression)
       .records_history([](const core::EvaluateExpressionRequest& request,
                           const core::EvaluateExpressionResponse& response) {
-        return HistoryEntry{core::kCalculatorCategory, request.expression,
-                            core::calculator_history_summary(response)};
+        return HistoryEntry{HistoryCategory::Calculator, request.expression,
+                            response.formatted + " (" + response.angle_mode + ")"};
       });
 }
 

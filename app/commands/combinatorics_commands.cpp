@@ -9,12 +9,12 @@ void register_combinatorics_commands(CommandRegistry& registry) {
   registry.add("calculate_combinatorics", {"req"}, core::calculate_combinatorics)
       .records_history([](const core::CombinatoricsRequest& request,
                           const core::CombinatoricsResponse& response) {
-        return HistoryEntry{core::kCombinatoricsCategory, request.operation, response.formula};
+        return HistoryEntry{HistoryCategory::Combinatorics, request.operation, response.formula};
       });
   registry.add("calculate_special_function", {"req"}, core::calculate_special_function)
       .records_history([](const core::SpecialFunctionRequest& request,
                           const core::SpecialFunctionResponse& response) {
-        return HistoryEntry{core::kSpecialFunctionCategory, request.function_name,
+        return HistoryEntry{HistoryCategory::SpecialFunction, request.function_name,
                             response.description};
       });
   registry.add("generate_string_combinations", {"req"}, core::generate_string_combinations);

@@ -4,7 +4,7 @@ namespace norva::app {
 
 void register_all_commands(CommandRegistry& registry, const CommandTableOptions& options) {
   register_calculator_commands(registry);
-  register_system_commands(registry, options.file_manager_program);
+  register_system_commands(registry, options.open_folder);
   register_derivative_commands(registry);
   register_taylor_commands(registry);
   register_numerical_commands(registry);

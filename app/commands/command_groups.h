@@ -5,10 +5,11 @@
 #include <string>
 
 #include "app/command_registry.h"
+#include "app/command_table.h"
 
 namespace norva::app {
 
-void register_system_commands(CommandRegistry& registry, std::string file_manager_program);
+void register_system_commands(CommandRegistry& registry, FolderOpener open_folder);
 void register_calculator_commands(CommandRegistry& registry);
 void register_derivative_commands(CommandRegistry& registry);
 void register_taylor_commands(CommandRegistry& registry);

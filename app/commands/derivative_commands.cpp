@@ -13,7 +13,7 @@ void register_derivative_commands(CommandRegistry& registry) {
       .records_history([](const core::SingleDerivativeRequest& request,
                           const core::SingleDerivativeResponse& response) {
         return HistoryEntry{
-            "Tek Değişkenli Türev",
+            HistoryCategory::SingleDerivative,
             fmt::format("{}. derece d/d{} [{}] @ {}", request.order, request.variable,
                         request.expression, core::format_plain(request.x0)),
             fmt::format("Sonuç: {} | Teğet: {}", core::format_fixed(response.value, 6),
@@ -22,14 +22,14 @@ void register_derivative_commands(CommandRegistry& registry) {
   registry.add("calculate_partial_derivative", {"req"}, core::calculate_partial_derivative)
       .records_history([](const core::PartialDerivativeRequest& request,
                           const core::PartialDerivativeResponse& response) {
-        return HistoryEntry{"Kısmi Türev",
+        return HistoryEntry{HistoryCategory::PartialDerivative,
                             fmt::format("∂/∂{} [{}]", request.target_var, request.expression),
                             response.summary};
       });
   registry.add("calculate_hessian", {"req"}, core::calculate_hessian)
       .records_history(
           [](const core::HessianRequest& request, const core::HessianResponse& response) {
-            return HistoryEntry{"Hessian & Ekstremum", request.expression, response.summary};
+            return HistoryEntry{HistoryCategory::Hessian, request.expression, response.summary};
           });
 }
 

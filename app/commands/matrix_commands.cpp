@@ -1,5 +1,7 @@
 // The matrix laboratory: one operation per call (recorded in the history), the five
 // factorisations and the linear solve (not recorded).
+#include <fmt/format.h>
+
 #include "app/commands/command_groups.h"
 #include "app/json/matrix_records.h"
 #include "core/linalg/decompositions.h"
@@ -16,8 +18,10 @@ void register_matrix_commands(CommandRegistry& registry) {
            })
       .records_history([](const std::string& op, const core::MatrixOpRequest& request,
                           const core::MatrixOpResponse& response) {
-        return HistoryEntry{core::kMatrixCategory,
-                            core::matrix_operation_history_input(op, request), response.message};
+        return HistoryEntry{
+            HistoryCategory::Matrix,
+            fmt::format("{} ({}x{})", op, request.matrix_a.rows, request.matrix_a.cols),
+            response.message};
       });
   registry.add("matrix_lu", {"matrix"}, core::lu);
   registry.add("matrix_qr", {"matrix"}, core::qr);

@@ -11,12 +11,12 @@ void register_numerical_commands(CommandRegistry& registry) {
   registry.add("calculate_root_finding", {"req"}, core::find_root)
       .records_history(
           [](const core::RootFinderRequest& request, const core::RootFinderResponse& response) {
-            return HistoryEntry{core::kRootFindingCategory, request.expression, response.summary};
+            return HistoryEntry{HistoryCategory::RootFinding, request.expression, response.summary};
           });
   registry.add("calculate_numerical_integration", {"req"}, core::integrate)
       .records_history(
           [](const core::IntegrationRequest& request, const core::IntegrationResponse& response) {
-            return HistoryEntry{core::kIntegrationCategory, request.expression, response.summary};
+            return HistoryEntry{HistoryCategory::Integration, request.expression, response.summary};
           });
 }
 

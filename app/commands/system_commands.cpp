@@ -7,13 +7,14 @@
 #include "app/app_info.h"
 #include "app/commands/command_groups.h"
 #include "app/json/app_records.h"
-#include "app/process_launcher.h"
 #include "app/storage/file_io.h"
 
 namespace norva::app {
 namespace {
 
 inline constexpr std::size_t kDiagnosticsLogLines = 50;
+// The failure when the platform layer gave the table no way to open a folder.
+inline constexpr const char* kNoFileManager = "bu ortamda dosya gezgini yok";
 
 DiagnosticsReport diagnostics_report(AppState& state) {
   DiagnosticsReport report;
@@ -25,7 +26,7 @@ DiagnosticsReport diagnostics_report(AppState& state) {
   return report;
 }
 
-core::Result<std::string> open_log_directory(AppState& state, const std::string& program) {
+core::Result<std::string> open_log_directory(AppState& state, const FolderOpener& open_folder) {
   const std::filesystem::path& logs_dir = state.paths().logs_dir;
   std::error_code ignored;
   std::filesystem::create_directories(logs_dir, ignored);
@@ -33,7 +34,9 @@ core::Result<std::string> open_log_directory(AppState& state, const std::string&
     return core::make_error(core::ErrorKind::InvalidParameter, "Geçersiz log dizini yolu.");
   }
   std::string path_text = logs_dir.string();
-  if (auto error = start_detached(program, path_text)) {
+  const std::optional<std::string> error =
+      open_folder ? open_folder(path_text) : std::optional<std::string>(kNoFileManager);
+  if (error) {
     return core::make_error(core::ErrorKind::System,
                             fmt::format("Dosya gezgini açılamadı: {}", *error));
   }
@@ -42,13 +45,11 @@ core::Result<std::string> open_log_directory(AppState& state, const std::string&
 
 }  // namespace
 
-void register_system_commands(CommandRegistry& registry, std::string file_manager_program) {
-  if (file_manager_program.empty()) file_manager_program = default_file_manager_program();
-
+void register_system_commands(CommandRegistry& registry, FolderOpener open_folder) {
   registry.add("get_app_info", [] { return AppInfo{}; }).answered_on_caller();
   registry.add("get_diagnostics_report", diagnostics_report);
-  registry.add("open_log_directory", [program = std::move(file_manager_program)](AppState& state) {
-    return open_log_directory(state, program);
+  registry.add("open_log_directory", [open_folder = std::move(open_folder)](AppState& state) {
+    return open_log_directory(state, open_folder);
   });
   registry.add("get_app_config", [](AppState& state) { return state.current_config(); });
   registry.add("save_app_config", {"config"}, [](AppState& state, const AppConfig& config) {

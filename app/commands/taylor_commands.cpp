@@ -11,13 +11,13 @@ void register_taylor_commands(CommandRegistry& registry) {
   registry.add("calculate_taylor_series", {"req"}, core::calculate_taylor_series)
       .records_history([](const core::TaylorRequest& request, const core::TaylorResponse&) {
         return HistoryEntry{
-            "Taylor Serisi", request.expression,
+            HistoryCategory::TaylorSeries, request.expression,
             fmt::format("P_{}({}) açılımı hesaplandı", request.degree, request.variable)};
       });
   registry.add("calculate_multivariable_taylor", {"req"}, core::calculate_multivariable_taylor)
       .records_history([](const core::MultivariableTaylorRequest& request,
                           const core::MultivariableTaylorResponse&) {
-        return HistoryEntry{"Çok Değişkenli Taylor", request.expression,
+        return HistoryEntry{HistoryCategory::MultivariableTaylor, request.expression,
                             fmt::format("Çok değişkenli derece {} açılımı", request.degree)};
       });
 }

@@ -147,8 +147,4 @@ Result<EvaluateExpressionResponse> evaluate_expression(const EvaluateExpressionR
   return response;
 }
 
-std::string calculator_history_summary(const EvaluateExpressionResponse& response) {
-  return response.formatted + " (" + response.angle_mode + ")";
-}
-
 }  // namespace norva::core

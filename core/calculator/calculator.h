@@ -32,9 +32,4 @@ std::string prepare_calculator_text(std::string_view trimmed_text, std::string_v
 
 Result<EvaluateExpressionResponse> evaluate_expression(const EvaluateExpressionRequest& request);
 
-// The history summary of a successful evaluation: "{formatted} ({angle_mode})".
-std::string calculator_history_summary(const EvaluateExpressionResponse& response);
-
-inline constexpr const char* kCalculatorCategory = "Hesap Makinesi";
-
 }  // namespace norva::core

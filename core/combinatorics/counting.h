@@ -38,6 +38,4 @@ double permutation_value(std::uint64_t n, std::uint64_t r);  // needs r <= n
 double combination_value(std::uint64_t n, std::uint64_t r);  // needs r <= n; rounded
 double catalan_value(std::uint64_t n);                       // unrounded recurrence
 
-inline constexpr const char* kCombinatoricsCategory = "Kombinatorik";
-
 }  // namespace norva::core

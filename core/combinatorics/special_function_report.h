@@ -31,6 +31,4 @@ Result<SpecialFunctionResponse> calculate_special_function(const SpecialFunction
 // The report table at x with logarithm base b; the Gamma line is left out where Gamma fails.
 std::vector<std::pair<std::string, std::string>> special_function_report(double x, double base);
 
-inline constexpr const char* kSpecialFunctionCategory = "Özel Fonksiyonlar";
-
 }  // namespace norva::core

@@ -37,6 +37,4 @@ inline constexpr std::uint64_t kMaxSingleOdeSteps = 100'000;
 
 Result<OdeSingleResponse> solve_single_ode(const OdeSingleRequest& request);
 
-inline constexpr const char* kSingleOdeCategory = "Tek Değişkenli ODE";
-
 }  // namespace norva::core

@@ -43,10 +43,6 @@ Result<SystemDefinition> system_definition(const OdeSystemRequest& request) {
 
 }  // namespace
 
-std::string system_ode_history_input(const OdeSystemResponse& response) {
-  return fmt::format("{} değişkenli sistem", response.var_names.size());
-}
-
 Result<OdeSystemResponse> solve_system_ode(const OdeSystemRequest& request) {
   const RunClock clock;
   const std::string t_name = name_or_default(request.var_t, "t");

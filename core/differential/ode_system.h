@@ -60,9 +60,4 @@ inline constexpr std::uint64_t kMaxSystemOdeSteps = 100'000;
 
 Result<OdeSystemResponse> solve_system_ode(const OdeSystemRequest& request);
 
-inline constexpr const char* kSystemOdeCategory = "ODE Sistemi & Faz Portresi";
-
-// The history input: "{d} değişkenli sistem".
-std::string system_ode_history_input(const OdeSystemResponse& response);
-
 }  // namespace norva::core

@@ -1,18 +1,22 @@
 #include "core/differential/pde_grid.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/parser/compiled_expression.h"
-#include "core/support/unicode.h"
+#include "core/support/keyword_table.h"
 
 namespace norva::core {
 
+// Any other keyword is BoundaryKind::Other, which each solver treats as its fixed ends.
+constexpr std::array<Keyword<BoundaryKind>, 3> kBoundaryKinds{{
+    {"dirichlet", BoundaryKind::Dirichlet},
+    {"neumann", BoundaryKind::Neumann},
+    {"periodic", BoundaryKind::Periodic},
+}};
+
 BoundaryKind boundary_kind(std::string_view keyword) {
-  const std::string lower = to_lower_full(keyword);
-  if (lower == "dirichlet") return BoundaryKind::Dirichlet;
-  if (lower == "neumann") return BoundaryKind::Neumann;
-  if (lower == "periodic") return BoundaryKind::Periodic;
-  return BoundaryKind::Other;
+  return keyword_or<BoundaryKind>(kBoundaryKinds, keyword, BoundaryKind::Other);
 }
 
 std::size_t clamp_count(std::uint64_t requested, std::size_t lo, std::size_t hi) {

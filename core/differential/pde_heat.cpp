@@ -1,21 +1,29 @@
 #include "core/differential/pde_heat.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "core/differential/step_count.h"
 #include "core/differential/tridiagonal.h"
 #include "core/parser/parser.h"
+#include "core/support/keyword_table.h"
 #include "core/support/number_format.h"
-#include "core/support/unicode.h"
 
 namespace norva::core {
 namespace {
 
+// Any other keyword runs FTCS.
+constexpr std::array<Keyword<HeatScheme>, 5> kHeatSchemes{{
+    {"ftcs", HeatScheme::Ftcs},
+    {"cn", HeatScheme::CrankNicolson},
+    {"crank_nicolson", HeatScheme::CrankNicolson},
+    {"upwind", HeatScheme::Upwind},
+    {"advection", HeatScheme::Upwind},
+}};
+
 HeatScheme heat_scheme(std::string_view keyword) {
-  const std::string lower = to_lower_full(keyword);
-  if (lower == "cn" || lower == "crank_nicolson") return HeatScheme::CrankNicolson;
-  if (lower == "upwind" || lower == "advection") return HeatScheme::Upwind;
-  return HeatScheme::Ftcs;
+  return keyword_or<HeatScheme>(kHeatSchemes, keyword, HeatScheme::Ftcs);
 }
 
 const char* scheme_title(HeatScheme scheme) {

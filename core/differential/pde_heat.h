@@ -36,8 +36,6 @@ struct PdeHeatResponse {
 
 Result<PdeHeatResponse> solve_pde_heat(const PdeHeatRequest& request);
 
-inline constexpr const char* kHeatCategory = "1D PDE (Isı/Adveksiyon)";
-
 // The time-stepping part, from an initial profile already on the grid.
 enum class HeatScheme { Ftcs, Upwind, CrankNicolson };
 

@@ -40,10 +40,6 @@ class ReactionTerms {
 
 }  // namespace
 
-std::string reaction_diffusion_history_input(const PdeReactionDiffusionRequest& request) {
-  return fmt::format("F={}, G={}", request.expr_f, request.expr_g);
-}
-
 Result<PdeReactionDiffusionResponse> solve_pde_reaction_diffusion(
     const PdeReactionDiffusionRequest& request) {
   if (request.du < 0.0 || request.dv < 0.0 || request.length <= 0.0 || request.t_max <= 0.0) {

@@ -39,9 +39,4 @@ struct PdeReactionDiffusionResponse {
 Result<PdeReactionDiffusionResponse> solve_pde_reaction_diffusion(
     const PdeReactionDiffusionRequest& request);
 
-inline constexpr const char* kReactionDiffusionCategory = "Turing Reaksiyon-Difüzyon PDE";
-
-// The history input: "F={f}, G={g}".
-std::string reaction_diffusion_history_input(const PdeReactionDiffusionRequest& request);
-
 }  // namespace norva::core

@@ -36,6 +36,4 @@ struct PdeWaveResponse {
 
 Result<PdeWaveResponse> solve_pde_wave(const PdeWaveRequest& request);
 
-inline constexpr const char* kWaveCategory = "1D Dalga Denklemi (PDE)";
-
 }  // namespace norva::core

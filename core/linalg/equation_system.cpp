@@ -287,8 +287,4 @@ Result<SystemSolverResponse> solve_system(const SystemSolverRequest& request) {
   return response;
 }
 
-std::string system_solver_history_input(const SystemSolverRequest& request) {
-  return fmt::format("[{}] yöntem: {}", fmt::join(request.equations, "; "), request.method);
-}
-
 }  // namespace norva::core

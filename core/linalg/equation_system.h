@@ -46,9 +46,4 @@ struct SystemSolverResponse {
 
 Result<SystemSolverResponse> solve_system(const SystemSolverRequest& request);
 
-inline constexpr const char* kSystemSolverCategory = "Denklem Sistemleri";
-
-// "[{equations joined by "; "}] yöntem: {method}", all as received.
-std::string system_solver_history_input(const SystemSolverRequest& request);
-
 }  // namespace norva::core

@@ -168,8 +168,4 @@ Result<MatrixOpResponse> matrix_operation(std::string_view op, const MatrixOpReq
                     fmt::format("Desteklenmeyen matris işlemi: '{}'", op));
 }
 
-std::string matrix_operation_history_input(std::string_view op, const MatrixOpRequest& request) {
-  return fmt::format("{} ({}x{})", op, request.matrix_a.rows, request.matrix_a.cols);
-}
-
 }  // namespace norva::core

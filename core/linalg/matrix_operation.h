@@ -48,9 +48,4 @@ struct MatrixOpResponse {
 // `op` is matched after full lower-casing; messages echo it as received.
 Result<MatrixOpResponse> matrix_operation(std::string_view op, const MatrixOpRequest& request);
 
-inline constexpr const char* kMatrixCategory = "Matris Cebiri";
-
-// "{op} ({rows}x{cols})" with A's declared dimensions.
-std::string matrix_operation_history_input(std::string_view op, const MatrixOpRequest& request);
-
 }  // namespace norva::core

@@ -37,6 +37,4 @@ struct IntegrationResponse {
 
 Result<IntegrationResponse> integrate(const IntegrationRequest& request);
 
-inline constexpr const char* kIntegrationCategory = "Sayısal İntegral";
-
 }  // namespace norva::core

@@ -41,6 +41,4 @@ struct RootFinderResponse {
 
 Result<RootFinderResponse> find_root(const RootFinderRequest& request);
 
-inline constexpr const char* kRootFindingCategory = "Kök Bulma";
-
 }  // namespace norva::core

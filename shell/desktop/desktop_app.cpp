@@ -19,6 +19,7 @@
 #include "shell/desktop/single_instance.h"
 #include "shell/desktop/updater/updater.h"
 #include "shell/desktop/window_host.h"
+#include "shell/process_launcher.h"
 
 namespace norva::desktop {
 
@@ -66,7 +67,7 @@ Outcome run_services(const DesktopOptions& options, const std::filesystem::path&
   std::atomic<int> exit_code = 0;
 
   app::AppState state(data_dir);
-  app::CommandTable table(state);
+  app::CommandTable table(state, app::CommandTableOptions{0, shell::file_manager()});
 
   // A later start ends here, after its start line reached the shared log.
   switch (single_instance.acquire()) {

@@ -11,15 +11,9 @@
 #include "shell/desktop/bridge_api.h"
 #include "shell/desktop/embedded_assets.h"
 #include "shell/desktop/window_host.h"
+#include "shell/page_security.h"
 
 namespace norva::desktop {
-
-std::string_view content_security_policy() {
-  return "default-src 'self'; script-src 'self'; style-src 'self' 'unsafe-inline'; "
-         "img-src 'self' data: blob:; font-src 'self' data:; connect-src 'self'; "
-         "worker-src 'self' blob:; object-src 'none'; frame-src 'none'; base-uri 'none'; "
-         "form-action 'none'; frame-ancestors 'none'";
-}
 
 namespace {
 
@@ -54,7 +48,7 @@ void serve_asset(WebKitURISchemeRequest* request, gpointer) {
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   soup_message_headers_append(headers, "Content-Type", mime_type.c_str());
   soup_message_headers_append(headers, "Content-Security-Policy",
-                              std::string(content_security_policy()).c_str());
+                              std::string(shell::kContentSecurityPolicy).c_str());
   soup_message_headers_append(headers, "X-Content-Type-Options", "nosniff");
   webkit_uri_scheme_response_set_http_headers(response, headers);
   webkit_uri_scheme_request_finish_with_response(request, response);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "app/process_launcher.h"
+#include "shell/process_launcher.h"
 
 namespace norva::desktop {
 
@@ -14,8 +14,8 @@ core::EngineError refused(std::string detail) {
 }
 
 core::Status launch(const std::string& program, const std::string& argument) {
-  const std::string chosen = program.empty() ? app::default_file_manager_program() : program;
-  if (auto failure = app::start_detached(chosen, argument)) {
+  const std::string chosen = program.empty() ? shell::default_file_manager_program() : program;
+  if (auto failure = shell::start_detached(chosen, argument)) {
     return core::make_error(core::ErrorKind::System, "Açılamadı: " + *failure);
   }
   return core::ok_status();

@@ -4,10 +4,20 @@
 #include <optional>
 #include <string>
 
+#include "app/command_registry.h"
 #include "shell/desktop/file_save.h"
 #include "shell/desktop/opener.h"
 #include "shell/desktop/updater/updater.h"
 #include "shell/desktop/window_host.h"
+
+namespace norva::app::json {
+
+// The progress events of updater_download_and_install, as the page reads them.
+NORVA_JSON_ENUM(desktop::UpdateEvent::Kind, {desktop::UpdateEvent::Kind::Started, "Started"},
+                {desktop::UpdateEvent::Kind::Progress, "Progress"},
+                {desktop::UpdateEvent::Kind::Finished, "Finished"});
+
+}  // namespace norva::app::json
 
 namespace norva::desktop {
 
@@ -21,26 +31,34 @@ void answer_status(const PlatformCall& call, const core::Status& status) {
   }
 }
 
-// A text argument; an absent or non-text one reads as empty (and is then refused).
-std::string text_argument(const nlohmann::json& args, const char* name) {
-  if (!args.is_object()) return {};
-  const auto it = args.find(name);
-  return it != args.end() && it->is_string() ? it->get<std::string>() : std::string();
+// One argument of a platform operation, decoded as a command's would be; a missing or
+// ill-typed one is answered with the same refusal text a command gives.
+template <class A>
+std::optional<A> argument(const PlatformCall& call, std::string_view operation,
+                          const std::string& name) {
+  A value{};
+  if (auto refused = app::decode_argument(call.args, name, operation, value)) {
+    call.answer(false, *refused);
+    return std::nullopt;
+  }
+  return value;
 }
 
 nlohmann::json event_json(const UpdateEvent& event) {
+  nlohmann::json json{{"event", app::json::encode_value(event.kind)}};
   switch (event.kind) {
     case UpdateEvent::Kind::Started:
-      return {{"event", "Started"},
-              {"data",
-               {{"content_length", event.content_length ? nlohmann::json(*event.content_length)
-                                                        : nlohmann::json(nullptr)}}}};
+      json["data"] = {{"content_length", event.content_length
+                                             ? nlohmann::json(*event.content_length)
+                                             : nlohmann::json(nullptr)}};
+      break;
     case UpdateEvent::Kind::Progress:
-      return {{"event", "Progress"}, {"data", {{"chunk_length", event.chunk_length}}}};
+      json["data"] = {{"chunk_length", event.chunk_length}};
+      break;
     case UpdateEvent::Kind::Finished:
       break;
   }
-  return {{"event", "Finished"}};
+  return json;
 }
 
 }  // namespace
@@ -97,10 +115,12 @@ void register_platform_operations(BridgeRouter& router, PlatformServices service
 
   const std::string opener = services.opener_program;
   router.add_platform_operation("opener_open_url", [opener](PlatformCall call) {
-    answer_status(call, open_url(text_argument(call.args, "url"), opener));
+    const auto url = argument<std::string>(call, "opener_open_url", "url");
+    if (url) answer_status(call, open_url(*url, opener));
   });
   router.add_platform_operation("opener_open_path", [opener](PlatformCall call) {
-    answer_status(call, open_folder(text_argument(call.args, "path"), opener));
+    const auto path = argument<std::string>(call, "opener_open_path", "path");
+    if (path) answer_status(call, open_folder(*path, opener));
   });
 
   Updater& updater = services.updater;
@@ -128,8 +148,8 @@ void register_platform_operations(BridgeRouter& router, PlatformServices service
   router.add_platform_operation("process_restart",
                                 [restart = services.request_restart](PlatformCall) { restart(); });
   router.add_platform_operation("process_exit", [exit = services.request_exit](PlatformCall call) {
-    const auto code = call.args.is_object() ? call.args.find("code") : call.args.end();
-    exit(code != call.args.end() && code->is_number_integer() ? code->get<int>() : 0);
+    const auto code = argument<std::optional<int>>(call, "process_exit", "code");
+    if (code) exit(code->value_or(0));
   });
 }
 

@@ -36,8 +36,8 @@ class WindowHost {
   virtual core::Status initialize() = 0;
 
   // Creates the window, serves the embedded interface under its own scheme with the
-  // security policy, installs the bridge script and loads index.html. `on_message` receives
-  // each bridge message text on the UI thread.
+  // security policy of page_security.h, installs the bridge script and loads index.html.
+  // `on_message` receives each bridge message text on the UI thread.
   virtual void open_window(const WindowConfig& config,
                            std::function<void(std::string_view)> on_message) = 0;
 
@@ -73,9 +73,5 @@ class WindowHost {
 };
 
 std::unique_ptr<WindowHost> make_window_host();
-
-// The Content-Security-Policy every embedded page is served with: only the program's own
-// files, no inline or evaluated script, no network, no frames or plugins.
-std::string_view content_security_policy();
 
 }  // namespace norva::desktop

@@ -10,7 +10,7 @@
 
 #include "app/app_logger.h"
 #include "app/app_state.h"
-#include "app/history_store.h"
+#include "app/storage/history_store.h"
 #include "test_support.h"
 #include "tests/support/file_size_limit.h"
 

@@ -12,7 +12,7 @@
 
 #include "app/app_state.h"
 #include "app/command_table.h"
-#include "app/history_store.h"
+#include "app/storage/history_store.h"
 #include "test_support.h"
 
 namespace norva::app {

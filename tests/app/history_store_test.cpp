@@ -9,7 +9,7 @@
 
 #include "app/app_state.h"
 #include "app/command_table.h"
-#include "app/history_store.h"
+#include "app/storage/history_store.h"
 #include "history_file_helpers.h"
 #include "test_support.h"
 

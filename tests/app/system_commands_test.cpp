@@ -1,11 +1,7 @@
 // The eight system commands through the command table on a throw-away data folder.
-#include <dirent.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <fstream>
+#include <optional>
 #include <regex>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +30,11 @@ class SystemCommands : public ::testing::Test {
  protected:
   TempFolder temp;
   AppState state{temp.path()};
-  CommandTable table{state, CommandTableOptions{2, "true"}};
+  std::vector<std::string> opened_folders;
+  CommandTable table{state, CommandTableOptions{2, [this](const std::string& folder) {
+                                                  opened_folders.push_back(folder);
+                                                  return std::optional<std::string>();
+                                                }}};
 
   std::filesystem::path log_file() const { return temp / "logs" / "norva-calculator.log"; }
 
@@ -158,50 +158,27 @@ TEST_F(SystemCommands, DiagnosticsReportTheLast50LogLines) {
   EXPECT_EQ(call("get_diagnostics_report")["recent_logs"], json::array());
 }
 
-// Zombie children of this process, found through /proc.
-int zombie_children() {
-  int zombies = 0;
-  DIR* proc = opendir("/proc");
-  if (proc == nullptr) return 0;
-  while (dirent* entry = readdir(proc)) {
-    std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) continue;
-    const auto close = line.rfind(')');
-    if (close == std::string::npos) continue;
-    char state = 0;
-    int parent = 0;
-    std::istringstream rest(line.substr(close + 1));
-    rest >> state >> parent;
-    if (parent == getpid() && state == 'Z') ++zombies;
-  }
-  closedir(proc);
-  return zombies;
-}
-
-TEST_F(SystemCommands, OpenLogDirectoryStartsTheProgramAndReturnsThePath) {
+TEST_F(SystemCommands, OpenLogDirectoryOpensTheFolderAndReturnsThePath) {
   std::filesystem::remove_all(temp / "logs");
   const json path = call("open_log_directory");
   EXPECT_EQ(path, (temp / "logs").string());
   EXPECT_TRUE(std::filesystem::is_directory(temp / "logs"));
-
-  // The started program ends by itself and is reaped: no zombie stays behind.
-  int zombies = 1;
-  for (int i = 0; i < 200 && zombies != 0; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    zombies = zombie_children();
-  }
-  EXPECT_EQ(zombies, 0);
+  EXPECT_EQ(opened_folders, std::vector<std::string>{(temp / "logs").string()});
 }
 
-TEST(SystemCommandFailures, AMissingFileManagerIsASystemError) {
+TEST(SystemCommandFailures, AFolderOpenerFailureIsASystemError) {
   TempFolder temp;
   AppState state(temp.path());
-  CommandTable table(state, CommandTableOptions{1, "norva-no-such-file-manager"});
+  CommandTable table(state, CommandTableOptions{1, [](const std::string&) {
+                                                  return std::optional<std::string>("kapalı");
+                                                }});
   const CommandReply reply = table.invoke("open_log_directory", json::object());
   EXPECT_FALSE(reply.ok);
-  EXPECT_EQ(reply.value,
-            "Sistem / İşlem Hatası: Dosya gezgini açılamadı: No such file or directory");
+  EXPECT_EQ(reply.value, "Sistem / İşlem Hatası: Dosya gezgini açılamadı: kapalı");
+
+  CommandTable without_opener(state, 1);
+  EXPECT_EQ(without_opener.invoke("open_log_directory", json::object()).value,
+            "Sistem / İşlem Hatası: Dosya gezgini açılamadı: bu ortamda dosya gezgini yok");
 }
 
 TEST(SystemCommandFailures, ARelativeLogFolderIsRefused) {
@@ -210,10 +187,15 @@ TEST(SystemCommandFailures, ARelativeLogFolderIsRefused) {
   std::filesystem::current_path(temp.path());
   {
     AppState state("relative-data");
-    CommandTable table(state, CommandTableOptions{1, "true"});
+    bool opened = false;
+    CommandTable table(state, CommandTableOptions{1, [&opened](const std::string&) {
+                                                    opened = true;
+                                                    return std::optional<std::string>();
+                                                  }});
     const CommandReply reply = table.invoke("open_log_directory", json::object());
     EXPECT_FALSE(reply.ok);
     EXPECT_EQ(reply.value, "Geçersiz Parametre Girdisi: Geçersiz log dizini yolu.");
+    EXPECT_FALSE(opened);
   }
   std::filesystem::current_path(previous);
 }

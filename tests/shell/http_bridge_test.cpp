@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/support/engine_error.h"
+#include "shell/page_security.h"
 #include "shell/placeholder_page.h"
 #include "tests/shell/shell_test_support.h"
 
@@ -181,6 +182,8 @@ TEST_F(HttpBridgeTest, PlaceholderPageCarriesStrictHeadersAndNoInlineScript) {
   EXPECT_NE(csp.find("default-src 'self'"), std::string::npos) << csp;
   EXPECT_NE(csp.find("frame-ancestors 'none'"), std::string::npos) << csp;
   EXPECT_EQ(csp.find("unsafe-inline"), std::string::npos) << csp;
+  // The window serves its pages with the same policy.
+  EXPECT_EQ(csp, kContentSecurityPolicy);
   EXPECT_EQ(page->get_header_value("X-Content-Type-Options"), "nosniff");
   EXPECT_EQ(page->get_header_value("Referrer-Policy"), "no-referrer");
   EXPECT_NE(page->body.find("lang=\"tr\""), std::string::npos);

@@ -31,6 +31,7 @@ Updater::Updater(UpdaterConfig config) : config_(std::move(config)) {}
 core::Result<UpdateCheck> Updater::check() {
   const auto current = parse_release_version(config_.current_version);
   if (!current) return failure("Geçerli sürüm numarası okunamadı: " + config_.current_version);
+  if (config_.placeholder_key) return UpdateCheck{false, config_.current_version, {}, {}, {}};
   auto body = http_get(config_.endpoint, config_.max_manifest_bytes);
   if (!body) return std::move(body).error();
 

@@ -25,6 +25,9 @@ struct UpdaterConfig {
   std::filesystem::path executable;  // the file an update replaces
   std::size_t max_manifest_bytes = 1u << 20;
   std::size_t max_package_bytes = 512u << 20;
+  // The build kept the placeholder key: no package could ever be verified, so the server is
+  // never asked and every check reports no update.
+  bool placeholder_key = false;
 };
 
 // The built-in configuration of this program (build settings).

@@ -64,7 +64,6 @@ TEST(Calculator, DegreeModeExamples) {
   EXPECT_EQ(sin30->fraction, "1/2");
   EXPECT_EQ(sin30->scientific, "5.000000 × 10^-1");
   EXPECT_EQ(sin30->engineering, "500.000000 × 10^-3");
-  EXPECT_EQ(calculator_history_summary(*sin30), "0.5 (degree)");
 
   EXPECT_EQ(evaluate_expression(request("cos(90)", "degree"))->formatted, "0");
   EXPECT_EQ(evaluate_expression(request("asin(1)", "DEGREE"))->formatted, "90");

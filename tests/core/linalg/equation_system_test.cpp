@@ -187,10 +187,5 @@ TEST(EquationSystem, TooManyEquationsAreRefusedBeforeTheMatrixIsBuilt) {
             "Sonuç matrisi çok büyük (4096x4097); en fazla 16777216 eleman desteklenir");
 }
 
-TEST(EquationSystem, HistoryInputJoinsTheEquationsAsReceived) {
-  EXPECT_EQ(system_solver_history_input(system({" x = 1", "y=2"}, {"x", "y"}, "Newton")),
-            "[ x = 1; y=2] yöntem: Newton");
-}
-
 }  // namespace
 }  // namespace norva::core

@@ -119,9 +119,5 @@ TEST(MatrixProperties, NonSquareSingularAndIndefinite) {
   EXPECT_FALSE(indefinite.is_spd);
 }
 
-TEST(MatrixOperation, HistoryInputShowsTheOperationAsReceived) {
-  EXPECT_EQ(matrix_operation_history_input("Transpose", with(mat({{1, 2, 3}}))), "Transpose (1x3)");
-}
-
 }  // namespace
 }  // namespace norva::core

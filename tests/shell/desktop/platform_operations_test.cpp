@@ -152,6 +152,32 @@ TEST_F(PlatformOperationsTest, WindowOpenerAndProcessOperations) {
   EXPECT_EQ(restarts_, 1);
 }
 
+TEST_F(PlatformOperationsTest, ArgumentsAreDecodedLikeACommandsAndRefusedWhenMissing) {
+  const std::vector<std::pair<std::string, nlohmann::json>> calls = {
+      {"opener_open_url", nlohmann::json::object()},
+      {"opener_open_path", {{"path", 7}}},
+      {"process_exit", {{"code", "3"}}},
+  };
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    router_.dispatch(
+        nlohmann::json{{"id", i}, {"name", calls[i].first}, {"args", calls[i].second}}.dump());
+  }
+  const auto messages = wait_for(calls.size());
+  ASSERT_EQ(messages.size(), calls.size());
+  const std::vector<std::string> expected = {
+      "invalid args `url` for command `opener_open_url`: missing required argument `url`",
+      "invalid args `path` for command `opener_open_path`: invalid type: integer `7`, "
+      "expected a string",
+      "invalid args `code` for command `process_exit`: invalid type: string, expected an "
+      "integer (-2147483648 to 2147483647)",
+  };
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(messages[i].kind, "error") << calls[i].first;
+    EXPECT_EQ(messages[i].value, expected[i]) << calls[i].first;
+  }
+  EXPECT_TRUE(exit_codes_.empty());
+}
+
 TEST_F(PlatformOperationsTest, SaveFileRefusesMalformedRequestsBeforeAskingTheUser) {
   const nlohmann::json good = {
       {"suggested_name", "grafik.png"}, {"mime", "image/png"}, {"data_base64", "iVBORw=="}};

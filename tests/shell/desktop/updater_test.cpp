@@ -154,6 +154,21 @@ TEST_F(UpdaterTest, SameOrOlderVersionIsNoUpdate) {
   EXPECT_EQ(read_file(program_), "old program");
 }
 
+TEST_F(UpdaterTest, APlaceholderKeyNeverOffersAnUpdate) {
+  server_.set(manifest("5.0.0", server_.url("/package"), signer_.manifest_signature(package_)),
+              package_);
+  UpdaterConfig config{server_.url("/latest.json"), signer_.public_key_base64(), "4.3.0",
+                       "linux-x86_64", program_};
+  config.placeholder_key = true;
+  Updater updater(config);
+  const auto checked = updater.check();
+  ASSERT_TRUE(checked.ok()) << checked.error().display();
+  EXPECT_FALSE(checked->available);
+  EXPECT_EQ(checked->current_version, "4.3.0");
+  EXPECT_FALSE(updater.download_and_install(nullptr).ok());
+  EXPECT_EQ(read_file(program_), "old program");
+}
+
 TEST(UpdateUrl, HttpsEverywhereButPlainHttpOnlyOnLoopback) {
   for (const char* url : {"https://updates.example.org/app/latest.json", "http://127.0.0.1:8080/x",
                           "http://127.1.2.3/x", "http://[::1]:9/latest.json"}) {

@@ -1,4 +1,4 @@
-#include "app/history_store.h"
+#include "app/storage/history_store.h"
 
 #include <algorithm>
 #include <system_error>

@@ -1,37 +1,21 @@
-#include "app/process_launcher.h"
-
-#include <cerrno>
-#include <system_error>
-
-#ifdef _WIN32
-#include <process.h>
-#else
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <system_error>
 #include <thread>
 
-extern char** environ;
-#endif
+#include "shell/process_launcher.h"
 
-namespace norva::app {
+extern char** environ;
+
+namespace norva::shell {
 
 const char* default_file_manager_program() {
-#ifdef _WIN32
-  return "explorer";
-#else
   return "xdg-open";
-#endif
 }
 
 std::optional<std::string> start_detached(const std::string& program, const std::string& argument) {
-#ifdef _WIN32
-  const std::string quoted = "\"" + argument + "\"";
-  if (_spawnlp(_P_DETACH, program.c_str(), program.c_str(), quoted.c_str(), nullptr) == -1) {
-    return std::generic_category().message(errno);
-  }
-  return std::nullopt;
-#else
   std::string program_copy = program;
   std::string argument_copy = argument;
   char* argv[] = {program_copy.data(), argument_copy.data(), nullptr};
@@ -43,7 +27,6 @@ std::optional<std::string> start_detached(const std::string& program, const std:
     }
   }).detach();
   return std::nullopt;
-#endif
 }
 
-}  // namespace norva::app
+}  // namespace norva::shell

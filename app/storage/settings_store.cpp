@@ -1,4 +1,4 @@
-#include "app/settings_store.h"
+#include "app/storage/settings_store.h"
 
 #include <system_error>
 
