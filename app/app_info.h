@@ -14,46 +14,24 @@ inline constexpr const char* kAppVersion = "4.0.0";
 inline constexpr const char* kAppVersionText = "4.0.0 (C++20 · yerel web arayüzü)";
 inline constexpr const char* kAppAuthor = "Brenlow";
 
-// The operating system and processor the program was built for.
-#if defined(_WIN32)
-inline constexpr const char* kBuildOs = "windows";
-#elif defined(__APPLE__)
-inline constexpr const char* kBuildOs = "macos";
-#elif defined(__linux__)
-inline constexpr const char* kBuildOs = "linux";
-#elif defined(__FreeBSD__)
-inline constexpr const char* kBuildOs = "freebsd";
-#else
-inline constexpr const char* kBuildOs = "unknown";
-#endif
-
-#if defined(__x86_64__) || defined(_M_X64)
-inline constexpr const char* kBuildArch = "x86_64";
-#elif defined(__aarch64__) || defined(_M_ARM64)
-inline constexpr const char* kBuildArch = "aarch64";
-#elif defined(__i386__) || defined(_M_IX86)
-inline constexpr const char* kBuildArch = "x86";
-#elif defined(__arm__) || defined(_M_ARM)
-inline constexpr const char* kBuildArch = "arm";
-#elif defined(__riscv) && __riscv_xlen == 64
-inline constexpr const char* kBuildArch = "riscv64";
-#else
-inline constexpr const char* kBuildArch = "unknown";
-#endif
+// The operating system and processor the program was built for ("linux", "x86_64"), named
+// by the build.
+const char* build_os();
+const char* build_arch();
 
 struct AppInfo {
   std::string name = kAppName;
   std::string version = kAppVersionText;
   std::string author = kAppAuthor;
-  std::string os = kBuildOs;
-  std::string arch = kBuildArch;
+  std::string os = build_os();
+  std::string arch = build_arch();
 };
 
 struct DiagnosticsReport {
   std::string app_name = kAppName;
   std::string app_version = kAppVersion;
-  std::string os = kBuildOs;
-  std::string arch = kBuildArch;
+  std::string os = build_os();
+  std::string arch = build_arch();
   std::string log_dir;
   std::uint64_t history_count = 0;
   AppConfig config;

@@ -12,6 +12,10 @@ packages=(
   libwebkit2gtk-4.1-dev xvfb xauth xdg-utils
   clang libclang-rt-14-dev
 )
+# The Windows cross build and its tests under Wine (scripts/build-windows.sh, test-windows.sh).
+if [[ "${1:-}" == --windows ]]; then
+  packages+=(g++-mingw-w64-x86-64-posix mingw-w64 libz-mingw-w64-dev googletest wine64 curl unzip)
+fi
 # The interface is built with node and npm; a machine that already has node keeps its own.
 if ! command -v node >/dev/null 2>&1; then packages+=(nodejs npm); fi
 

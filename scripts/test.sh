@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the optimised build, then the same suites under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the interface's tests, then the fuzz
-# targets for about a minute each (NORVA_FUZZ_SECONDS changes that).
+# targets for about a minute each (NORVA_FUZZ_SECONDS changes that). With NORVA_WINDOWS=1 it
+# then runs the Windows cross build with its suites and smoke checks under Wine (not yet
+# passing end to end: see the README's Windows section).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,4 +35,10 @@ if command -v clang++ >/dev/null 2>&1; then
   done
 else
   echo "clang++ is not installed: the fuzz targets are skipped."
+fi
+
+# Windows: the cross build, its engine and application suites and the packaged program's
+# smoke checks, all under Wine.
+if [[ "${NORVA_WINDOWS:-0}" == 1 ]]; then
+  bash scripts/test-windows.sh
 fi

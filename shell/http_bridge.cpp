@@ -1,7 +1,6 @@
 #include "shell/http_bridge.h"
 
 #include <httplib.h>
-#include <sys/socket.h>
 
 #include <atomic>
 #include <chrono>
@@ -18,6 +17,7 @@
 #include "shell/loopback_server.h"
 #include "shell/page_security.h"
 #include "shell/placeholder_page.h"
+#include "shell/platform/socket_wait.h"
 #include "shell/request_guard.h"
 #include "shell/static_files.h"
 
@@ -58,6 +58,7 @@ struct HttpBridge::Impl {
   app::CommandTable& table;
   std::filesystem::path ui_dir;
   bool serve_ui_dir = false;
+  PageSource pages;
   std::string token;
   std::uint16_t port = 0;
   std::unique_ptr<LoopbackServer> server;
@@ -117,6 +118,11 @@ struct HttpBridge::Impl {
 
   void serve_page(const httplib::Request& req, httplib::Response& res) {
     if (is_api(req)) return set_json_text(res, 404, default_error_text(404));
+    if (pages) {
+      std::optional<ServedPage> page = pages(req.path);
+      if (!page) return set_json_text(res, 404, default_error_text(404));
+      return res.set_content(std::move(page->bytes), page->content_type);
+    }
     if (!serve_ui_dir) {
       if (req.path == "/" || req.path == "/index.html") {
         res.set_content(std::string(placeholder_html()), "text/html; charset=utf-8");
@@ -150,11 +156,8 @@ struct HttpBridge::Impl {
     });
     server->set_payload_max_length(kMaxRequestBodyBytes);
     // The library's default also sets SO_REUSEPORT, which would let a second process bind
-    // the same port and receive a share of the requests. Only allow rebinding after a restart.
-    server->set_socket_options([](socket_t sock) {
-      int yes = 1;
-      setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-    });
+    // the same port and receive a share of the requests.
+    server->set_socket_options(platform::claim_port_exclusively);
     server->set_pre_routing_handler(
         [this](const httplib::Request& req, httplib::Response& res) { return guard(req, res); });
     server->Post(R"(/api/invoke/([A-Za-z0-9_]+))",
@@ -178,6 +181,11 @@ struct HttpBridge::Impl {
 
 HttpBridge::HttpBridge(app::CommandTable& table, std::filesystem::path ui_dir)
     : impl_(std::make_unique<Impl>(table, std::move(ui_dir))) {}
+
+HttpBridge::HttpBridge(app::CommandTable& table, PageSource pages)
+    : impl_(std::make_unique<Impl>(table, std::filesystem::path())) {
+  impl_->pages = std::move(pages);
+}
 
 HttpBridge::~HttpBridge() {
   stop();

@@ -11,7 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,10 +29,20 @@ inline constexpr std::uint16_t kDefaultServePort = 8470;
 inline constexpr std::string_view kTokenHeader = "X-Norva-Token";
 inline constexpr std::size_t kMaxRequestBodyBytes = 16u * 1024u * 1024u;
 
+// A page of an interface compiled into the program: its bytes and MIME type.
+struct ServedPage {
+  std::string bytes;
+  std::string content_type;
+};
+// The page a request path names, or nothing (404).
+using PageSource = std::function<std::optional<ServedPage>(std::string_view path)>;
+
 class HttpBridge {
  public:
   // `ui_dir` is served when it is a folder at start(); otherwise the placeholder page is.
   HttpBridge(app::CommandTable& table, std::filesystem::path ui_dir);
+  // Serves the pages `pages` gives instead of a folder.
+  HttpBridge(app::CommandTable& table, PageSource pages);
   ~HttpBridge();  // stops
   HttpBridge(const HttpBridge&) = delete;
   HttpBridge& operator=(const HttpBridge&) = delete;

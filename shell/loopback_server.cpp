@@ -1,14 +1,5 @@
 #include "shell/loopback_server.h"
 
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <arpa/inet.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
@@ -19,10 +10,14 @@
 #include <thread>
 #include <vector>
 
+#include "shell/platform/socket_wait.h"
+
 namespace norva::shell {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using platform::Clock;
+using platform::StopWake;
+using platform::Wait;
 
 constexpr std::chrono::seconds kWriteLimit{5};
 constexpr std::size_t kKeepAliveRequests = 1000;
@@ -81,47 +76,26 @@ class ElasticTaskQueue : public httplib::TaskQueue {
   bool stopping_ = false;
 };
 
-enum class Wait { Ready, TimedOut, Stopped };
-
-// Waits until `sock` has `events` or the deadline passes; a byte on `stop_fd` ends it early.
-Wait wait_for(int sock, short events, int stop_fd, Clock::time_point deadline) {
-  while (true) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0) return Wait::TimedOut;
-    pollfd fds[2] = {{sock, events, 0}, {stop_fd, POLLIN, 0}};
-    const int ready =
-        ::poll(fds, stop_fd >= 0 ? 2 : 1, static_cast<int>(std::min<long long>(left, 1000)));
-    if (ready < 0 && errno != EINTR) return Wait::TimedOut;
-    if (ready <= 0) continue;
-    if (stop_fd >= 0 && (fds[1].revents & POLLIN)) return Wait::Stopped;
-    if (fds[0].revents != 0) return Wait::Ready;
-  }
-}
-
 // One connection as the library's stream: buffered reads that all end at the request's
 // deadline (or at stop), writes bounded by their own time limit.
 class ConnectionStream : public httplib::Stream {
  public:
-  ConnectionStream(int sock, int stop_fd) : sock_(sock), stop_fd_(stop_fd) {}
+  ConnectionStream(socket_t sock, const StopWake& stop) : sock_(sock), stop_(stop) {}
 
   void start_request() { read_deadline_ = Clock::now() + kRequestReadLimit; }
   bool has_buffered() const { return begin_ < end_; }
 
   bool is_readable() const override {
-    return has_buffered() || wait_for(sock_, POLLIN, stop_fd_, read_deadline_) == Wait::Ready;
+    return has_buffered() || stop_.wait(sock_, false, true, read_deadline_) == Wait::Ready;
   }
   bool is_writable() const override {
-    return wait_for(sock_, POLLOUT, -1, Clock::now() + kWriteLimit) == Wait::Ready;
+    return stop_.wait(sock_, true, false, Clock::now() + kWriteLimit) == Wait::Ready;
   }
 
   ssize_t read(char* ptr, std::size_t size) override {
     if (!has_buffered()) {
       if (!is_readable()) return -1;
-      ssize_t got;
-      do {
-        got = ::recv(sock_, buffer_, sizeof buffer_, 0);
-      } while (got < 0 && errno == EINTR);
+      const long got = platform::receive_some(sock_, buffer_, sizeof buffer_);
       if (got <= 0) return got;
       begin_ = 0;
       end_ = static_cast<std::size_t>(got);
@@ -134,11 +108,7 @@ class ConnectionStream : public httplib::Stream {
 
   ssize_t write(const char* ptr, std::size_t size) override {
     if (!is_writable()) return -1;
-    ssize_t sent;
-    do {
-      sent = ::send(sock_, ptr, size, MSG_NOSIGNAL);
-    } while (sent < 0 && errno == EINTR);
-    return sent;
+    return platform::send_some(sock_, ptr, size);
   }
 
   void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -164,8 +134,8 @@ class ConnectionStream : public httplib::Stream {
     port = ntohs(address.sin_port);
   }
 
-  int sock_;
-  int stop_fd_;
+  socket_t sock_;
+  const StopWake& stop_;
   Clock::time_point read_deadline_ = Clock::now() + kRequestReadLimit;
   char buffer_[4096];
   std::size_t begin_ = 0;
@@ -174,32 +144,27 @@ class ConnectionStream : public httplib::Stream {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer() {
-  if (::pipe2(stop_pipe_, O_CLOEXEC | O_NONBLOCK) != 0) stop_pipe_[0] = stop_pipe_[1] = -1;
+LoopbackServer::LoopbackServer() : stop_wake_(std::make_unique<StopWake>()) {
   new_task_queue = [] { return new ElasticTaskQueue(kMaxConnectionWorkers); };
 }
 
 LoopbackServer::~LoopbackServer() {
   stop_now();
-  for (int fd : stop_pipe_) {
-    if (fd >= 0) ::close(fd);
-  }
 }
 
 void LoopbackServer::stop_now() {
-  if (stop_pipe_[1] >= 0) (void)::write(stop_pipe_[1], "x", 1);  // stays readable for all
+  stop_wake_->trigger();
   stop();
 }
 
 bool LoopbackServer::process_and_close_socket(socket_t sock) {
-  int yes = 1;
-  ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-  ConnectionStream stream(sock, stop_pipe_[0]);
+  platform::set_no_delay(sock);
+  ConnectionStream stream(sock, *stop_wake_);
   bool answered = false;
   for (std::size_t left = kKeepAliveRequests; left > 0 && is_running(); --left) {
     // Between requests a connection may stay idle only so long.
     if (!stream.has_buffered() &&
-        wait_for(sock, POLLIN, stop_pipe_[0], Clock::now() + kKeepAliveIdleLimit) != Wait::Ready) {
+        stop_wake_->wait(sock, false, true, Clock::now() + kKeepAliveIdleLimit) != Wait::Ready) {
       break;
     }
     stream.start_request();
@@ -207,8 +172,7 @@ bool LoopbackServer::process_and_close_socket(socket_t sock) {
     answered = process_request(stream, left == 1, connection_closed, nullptr);
     if (!answered || connection_closed) break;
   }
-  ::shutdown(sock, SHUT_RDWR);
-  ::close(sock);
+  platform::close_connection(sock);
   return answered;
 }
 

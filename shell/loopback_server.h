@@ -14,8 +14,13 @@
 
 #include <chrono>
 #include <cstddef>
+#include <memory>
 
 namespace norva::shell {
+
+namespace platform {
+class StopWake;
+}
 
 inline constexpr std::chrono::seconds kRequestReadLimit{10};
 inline constexpr std::chrono::seconds kKeepAliveIdleLimit{5};
@@ -33,7 +38,7 @@ class LoopbackServer : public httplib::Server {
   // Called by the library on a worker for each accepted connection.
   bool process_and_close_socket(socket_t sock) override;
 
-  int stop_pipe_[2] = {-1, -1};
+  std::unique_ptr<platform::StopWake> stop_wake_;
 };
 
 }  // namespace norva::shell

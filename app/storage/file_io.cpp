@@ -9,23 +9,12 @@
 
 #include <fmt/format.h>
 
-#ifdef _WIN32
-#include <process.h>
-#else
-#include <signal.h>
-#include <unistd.h>
-#endif
+#include "app/storage/platform_files.h"
 
 namespace norva::app {
 namespace {
 
-int current_process_id() {
-#ifdef _WIN32
-  return _getpid();
-#else
-  return static_cast<int>(getpid());
-#endif
-}
+using platform::current_process_id;
 
 std::string os_error_text(int error_number) {
   return std::generic_category().message(error_number);
@@ -56,15 +45,6 @@ std::optional<int> temporary_file_writer(std::string_view name) {
   return pid;
 }
 
-bool process_is_running(int pid) {
-#ifdef _WIN32
-  (void)pid;
-  return true;  // without a cheap check, never remove another writer's file
-#else
-  return ::kill(pid, 0) == 0 || errno != ESRCH;
-#endif
-}
-
 }  // namespace
 
 void remove_stale_temporary_files(const std::filesystem::path& folder) {
@@ -72,7 +52,8 @@ void remove_stale_temporary_files(const std::filesystem::path& folder) {
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
        it.increment(error)) {
     const std::optional<int> writer = temporary_file_writer(it->path().filename().string());
-    if (!writer || *writer == current_process_id() || process_is_running(*writer)) continue;
+    if (!writer || *writer == current_process_id() || platform::process_is_running(*writer))
+      continue;
     std::error_code ignored;
     std::filesystem::remove(it->path(), ignored);
   }
@@ -81,40 +62,30 @@ void remove_stale_temporary_files(const std::filesystem::path& folder) {
 std::optional<WriteFailure> write_file_atomically(const std::filesystem::path& target,
                                                   std::string_view content) {
   const std::filesystem::path temp = temporary_sibling(target);
-  std::FILE* file = std::fopen(temp.string().c_str(), "wb");
+  std::FILE* file = platform::open_file(temp, "wb");
   if (file == nullptr) {
     return WriteFailure{WriteFailure::Stage::Create, os_error_text(errno)};
   }
   bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size() &&
                  std::fflush(file) == 0;
-  int write_error = written ? 0 : errno;
-#ifndef _WIN32
-  if (written && ::fsync(fileno(file)) != 0) {
-    written = false;
-    write_error = errno;
-  }
-#endif
-  if (std::fclose(file) != 0 && written) {
-    written = false;
-    write_error = errno;
-  }
+  std::optional<std::string> write_error;
+  if (!written) write_error = os_error_text(errno != 0 ? errno : EIO);
+  if (!write_error) write_error = platform::flush_to_disk(file);
+  if (std::fclose(file) != 0 && !write_error) write_error = os_error_text(errno);
   std::error_code ignored;
-  if (!written) {
+  if (write_error) {
     std::filesystem::remove(temp, ignored);
-    return WriteFailure{WriteFailure::Stage::Write,
-                        os_error_text(write_error != 0 ? write_error : EIO)};
+    return WriteFailure{WriteFailure::Stage::Write, *write_error};
   }
-  std::error_code rename_error;
-  std::filesystem::rename(temp, target, rename_error);
-  if (rename_error) {
+  if (std::optional<std::string> replace_error = platform::replace_file(temp, target)) {
     std::filesystem::remove(temp, ignored);
-    return WriteFailure{WriteFailure::Stage::Replace, rename_error.message()};
+    return WriteFailure{WriteFailure::Stage::Replace, *replace_error};
   }
   return std::nullopt;
 }
 
 std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
-  std::FILE* file = std::fopen(path.string().c_str(), "rb");
+  std::FILE* file = platform::open_file(path, "rb");
   if (file == nullptr) return std::nullopt;
   std::string content;
   char buffer[64 * 1024];

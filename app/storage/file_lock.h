@@ -1,7 +1,9 @@
 // An advisory lock shared by every process that uses the data folder: the running program
-// and any number of command-line runs.
+// and any number of command-line runs. flock on POSIX systems, LockFileEx on Windows (one
+// implementation file each).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -20,8 +22,9 @@ class FileLock {
   FileLock(const FileLock&) = delete;
 
  private:
-  explicit FileLock(int fd) : fd_(fd) {}
-  int fd_ = -1;
+  // The open file: a descriptor on POSIX systems, a HANDLE on Windows; -1 when moved from.
+  explicit FileLock(std::intptr_t handle) : handle_(handle) {}
+  std::intptr_t handle_ = -1;
 };
 
 }  // namespace norva::app

@@ -1,4 +1,4 @@
-// Unicode helpers over ICU: UTF-8 decoding, full lower-casing and character classes.
+// Unicode helpers: UTF-8 decoding, full lower-casing and character classes.
 #pragma once
 
 #include <string>

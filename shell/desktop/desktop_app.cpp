@@ -134,16 +134,8 @@ Outcome run_services(const DesktopOptions& options, const std::filesystem::path&
 
 }  // namespace
 
-void report_shell_failure(const std::string& error_text) {
-  const std::string message =
-      "Norva Calculator Studio pencere kabuğu (GTK/WebKitGTK) çalışma hatası: " + error_text;
-  std::cerr << message << '\n';
-  std::ofstream(kShellErrorFileName, std::ios::trunc) << message << '\n';
-  if (const char* local = std::getenv("LOCALAPPDATA"); local != nullptr && *local != '\0') {
-    std::ofstream(std::filesystem::path(local) / kShellErrorLogFileName, std::ios::trunc)
-        << message << '\n';
-  }
-}
+const char* const kShellFailurePrefix =
+    "Norva Calculator Studio pencere kabuğu (GTK/WebKitGTK) çalışma hatası: ";
 
 int run_desktop(const DesktopOptions& options) {
   install_crash_handler();

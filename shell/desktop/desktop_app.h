@@ -31,8 +31,12 @@ int run_desktop(const DesktopOptions& options);
 inline constexpr const char* kShellErrorFileName = "norva_calculator_err.txt";
 inline constexpr const char* kShellErrorLogFileName = "norva_calculator_err.log";
 
-// Writes the shell-failure message to standard error, to the error file in the current
-// directory and, when LOCALAPPDATA is set, to norva_calculator_err.log there.
+// Writes the shell-failure message (the prefix, then `error_text`) to standard error, to
+// the error file in the current directory and, when LOCALAPPDATA is set, to
+// norva_calculator_err.log there.
 void report_shell_failure(const std::string& error_text);
+
+// Names the platform's shell: "... pencere kabuğu (GTK/WebKitGTK) çalışma hatası: ".
+extern const char* const kShellFailurePrefix;
 
 }  // namespace norva::desktop

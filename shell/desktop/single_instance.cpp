@@ -62,7 +62,37 @@ void write_all(int fd, const char* text, std::size_t length) {
   }
 }
 
+void hand_over(int fd) {
+  write_all(fd, kActivate, sizeof kActivate - 1);
+  // The running instance answers once the request is queued for its window; without an
+  // answer it is still the running one, so this start ends either way.
+  (void)read_line(fd, kReplyTimeoutMs);
+}
+
 }  // namespace
+
+struct SingleInstance::Channel {
+  int listen_fd = -1;
+  int wake_pipe[2] = {-1, -1};
+
+  void serve(const std::function<void()>& on_activate) const {
+    for (;;) {
+      pollfd ready[2] = {{listen_fd, POLLIN, 0}, {wake_pipe[0], POLLIN, 0}};
+      if (poll(ready, 2, -1) < 0) {
+        if (errno == EINTR) continue;
+        return;
+      }
+      if (ready[1].revents != 0) return;
+      const int peer = accept4(listen_fd, nullptr, nullptr, SOCK_CLOEXEC);
+      if (peer < 0) continue;
+      if (same_user(peer) && read_line(peer, kReplyTimeoutMs) + "\n" == kActivate) {
+        on_activate();
+        write_all(peer, kAcknowledge, sizeof kAcknowledge - 1);
+      }
+      close(peer);
+    }
+  }
+};
 
 std::filesystem::path instance_socket_path(
     const std::function<std::optional<std::string>(const char*)>& getenv,
@@ -73,29 +103,22 @@ std::filesystem::path instance_socket_path(
   return data_dir / "instance.sock";
 }
 
-SingleInstance::SingleInstance(std::filesystem::path socket_path) : path_(std::move(socket_path)) {}
+SingleInstance::SingleInstance(std::filesystem::path socket_path)
+    : path_(std::move(socket_path)), channel_(std::make_unique<Channel>()) {}
 
 SingleInstance::~SingleInstance() {
-  if (wake_pipe_[1] >= 0) {
+  if (channel_->wake_pipe[1] >= 0) {
     const char stop = 'x';
-    (void)!write(wake_pipe_[1], &stop, 1);
+    (void)!write(channel_->wake_pipe[1], &stop, 1);
   }
   if (listener_.joinable()) listener_.join();
-  for (int fd : wake_pipe_) {
+  for (int fd : channel_->wake_pipe) {
     if (fd >= 0) close(fd);
   }
-  if (listen_fd_ >= 0) {
-    close(listen_fd_);
+  if (channel_->listen_fd >= 0) {
+    close(channel_->listen_fd);
     unlink(path_.c_str());
   }
-}
-
-bool SingleInstance::hand_over(int fd) {
-  write_all(fd, kActivate, sizeof kActivate - 1);
-  // The running instance answers once the request is queued for its window; without an
-  // answer it is still the running one, so this start ends either way.
-  (void)read_line(fd, kReplyTimeoutMs);
-  return true;
 }
 
 SingleInstance::Role SingleInstance::acquire() {
@@ -145,7 +168,7 @@ SingleInstance::Role SingleInstance::acquire() {
     const int bind_error = errno;
     umask(previous);
     if (bound == 0 && chmod(path_.c_str(), 0600) == 0 && ::listen(server, 8) == 0) {
-      listen_fd_ = server;
+      channel_->listen_fd = server;
       return Role::Primary;
     }
     close(server);
@@ -159,27 +182,11 @@ SingleInstance::Role SingleInstance::acquire() {
 }
 
 void SingleInstance::listen(std::function<void()> on_activate) {
-  if (listen_fd_ < 0 || listener_.joinable()) return;
-  if (pipe2(wake_pipe_, O_CLOEXEC) != 0) return;
-  listener_ = std::thread([this, on_activate = std::move(on_activate)] { serve(on_activate); });
-}
-
-void SingleInstance::serve(std::function<void()> on_activate) {
-  for (;;) {
-    pollfd ready[2] = {{listen_fd_, POLLIN, 0}, {wake_pipe_[0], POLLIN, 0}};
-    if (poll(ready, 2, -1) < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    if (ready[1].revents != 0) return;
-    const int peer = accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (peer < 0) continue;
-    if (same_user(peer) && read_line(peer, kReplyTimeoutMs) + "\n" == kActivate) {
-      on_activate();
-      write_all(peer, kAcknowledge, sizeof kAcknowledge - 1);
-    }
-    close(peer);
-  }
+  if (channel_->listen_fd < 0 || listener_.joinable()) return;
+  if (pipe2(channel_->wake_pipe, O_CLOEXEC) != 0) return;
+  listener_ = std::thread([channel = channel_.get(), on_activate = std::move(on_activate)] {
+    channel->serve(on_activate);
+  });
 }
 
 }  // namespace norva::desktop

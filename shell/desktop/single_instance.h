@@ -1,10 +1,13 @@
 // One running program per user. The first start listens on a Unix socket (mode 0600); a
 // later start connects, asks the running one to bring its window forward and then ends.
 // A socket file left behind by a crashed run is recognised (nobody answers) and replaced.
+// On Windows a named mutex decides who runs and a named pipe carries the hand-over
+// (single_instance_win.cpp); the names derive from the same path.
 #pragma once
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -12,7 +15,7 @@
 namespace norva::desktop {
 
 // XDG_RUNTIME_DIR/com.brenlow.norvacalculator.sock when that folder is set, else
-// instance.sock in the data folder.
+// instance.sock in the data folder (on Windows always the latter, a name and no file).
 std::filesystem::path instance_socket_path(
     const std::function<std::optional<std::string>(const char*)>& getenv,
     const std::filesystem::path& data_dir);
@@ -38,13 +41,11 @@ class SingleInstance {
   void listen(std::function<void()> on_activate);
 
  private:
-  bool hand_over(int fd);
-  void serve(std::function<void()> on_activate);
+  struct Channel;  // the system's objects: socket and wake pipe, or mutex and pipe
 
   std::filesystem::path path_;
   std::string error_;
-  int listen_fd_ = -1;
-  int wake_pipe_[2] = {-1, -1};
+  std::unique_ptr<Channel> channel_;
   std::thread listener_;
 };
 

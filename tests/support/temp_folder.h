@@ -2,9 +2,8 @@
 // everything in it afterwards. Shared by every test suite that touches files.
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -13,10 +12,19 @@ namespace norva::testing {
 
 class TempFolder {
  public:
+  // A fresh random name, created by this call (create_directory fails on an existing one).
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "norva-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+    std::random_device random;
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const auto name = "norva-test-" + std::to_string(random()) + std::to_string(random());
+      std::error_code error;
+      if (std::filesystem::create_directory(base / name, error)) {
+        path_ = base / name;
+        return;
+      }
+    }
+    throw std::runtime_error("no temporary folder could be created");
   }
   ~TempFolder() {
     std::error_code ignored;

@@ -11,7 +11,7 @@ UpdaterConfig builtin_updater_config(const std::filesystem::path& executable) {
   config.public_key_base64 = NORVA_UPDATE_PUBKEY;
   config.placeholder_key = NORVA_UPDATE_KEY_IS_PLACEHOLDER;
   config.current_version = kPackageVersion;
-  config.platform = std::string(app::kBuildOs) + "-" + app::kBuildArch;
+  config.platform = std::string(app::build_os()) + "-" + app::build_arch();
   config.executable = executable;
   return config;
 }
