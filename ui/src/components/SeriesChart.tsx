@@ -2,7 +2,7 @@ import { useCallback, useMemo, useRef, useState } from "react";
 import { ChartCanvas, chartTheme, type ChartSize } from "./ChartCanvas";
 import { IconButton } from "./Button";
 import { saveCanvasPng } from "../lib/savePng";
-import { niceStep, niceTicks, tickLabel } from "../lib/niceTicks";
+import { niceTickStep, niceTicks, tickLabel } from "../lib/niceTicks";
 import {
   CHART_MARGIN,
   HORIZONTAL_GRID_LINES,
@@ -75,8 +75,8 @@ export function SeriesChart({ series, title, xRange, yRange, asymptotes = [], ma
       const theme = chartTheme();
       ctx.font = theme.font;
       // Ticks on 1-2-5 steps; the left margin fits the widest y label, so none is clipped.
-      const yStep = niceStep(ranges.y.max - ranges.y.min, HORIZONTAL_GRID_LINES);
-      const yTicks = niceTicks(ranges.y.min, ranges.y.max, HORIZONTAL_GRID_LINES);
+      const yStep = niceTickStep(ranges.y.min, ranges.y.max, HORIZONTAL_GRID_LINES + 1);
+      const yTicks = niceTicks(ranges.y.min, ranges.y.max, HORIZONTAL_GRID_LINES + 1);
       const yTexts = yTicks.map((v) => tickLabel(v, yStep));
       const widest = Math.max(0, ...yTexts.map((t) => ctx.measureText(t).width));
       const margin = {
@@ -87,8 +87,8 @@ export function SeriesChart({ series, title, xRange, yRange, asymptotes = [], ma
       };
       const m = plotMapping(size.width, size.height, ranges.x, ranges.y, margin);
       const xMaxCount = Math.max(2, Math.min(VERTICAL_GRID_LINES, Math.floor(m.w / 70)));
-      const xStep = niceStep(ranges.x.max - ranges.x.min, xMaxCount);
-      const xTicks = niceTicks(ranges.x.min, ranges.x.max, xMaxCount);
+      const xStep = niceTickStep(ranges.x.min, ranges.x.max, xMaxCount + 1);
+      const xTicks = niceTicks(ranges.x.min, ranges.x.max, xMaxCount + 1);
       ctx.fillStyle = theme.background;
       ctx.fillRect(0, 0, size.width, size.height);
       ctx.lineWidth = 1;

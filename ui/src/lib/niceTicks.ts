@@ -1,33 +1,67 @@
-// Axis ticks on 1-2-5 steps, and the labels that go with them.
+// Axis ticks on 1-2-5 steps: 1, 2 or 5 times a power of ten, so every tick value reads as a
+// round number (…, 0.5, 1, 1.5 is never chosen; -400, -200, 0, 200 is).
 
-/** The 1, 2 or 5 × 10ᵏ step that gives at most `maxCount` intervals over the span. */
-export function niceStep(span: number, maxCount: number): number {
-  if (!(span > 0) || !Number.isFinite(span)) return 1;
-  const rough = span / Math.max(1, maxCount);
-  const power = 10 ** Math.floor(Math.log10(rough));
-  for (const m of [1, 2, 5, 10]) {
-    if (m * power >= rough * (1 - 1e-9)) return m * power;
-  }
-  return 10 * power;
+const MANTISSAS = [1, 2, 5] as const;
+
+/** First and last multiple of `step` on [min, max], forgiving rounding at the ends. */
+function tickIndexRange(min: number, max: number, step: number): [number, number] {
+  return [Math.ceil(min / step - 1e-9), Math.floor(max / step + 1e-9)];
 }
 
-/** Tick values on a 1-2-5 step inside [min, max], at most about maxCount + 1 of them. */
+/**
+ * The smallest 1-2-5 step that puts at most `maxCount` ticks on [min, max]; NaN when the
+ * range is empty, reversed or not finite.
+ */
+export function niceTickStep(min: number, max: number, maxCount: number): number {
+  const span = max - min;
+  if (!Number.isFinite(span) || !(span > 0)) return NaN;
+  const count = Math.max(1, Math.floor(maxCount));
+  // A step of span / count gives count + 1 ticks at most; start one decade below and walk up.
+  let power = 10 ** (Math.floor(Math.log10(span / count)) - 1);
+  for (;;) {
+    for (const m of MANTISSAS) {
+      const step = m * power;
+      const [first, last] = tickIndexRange(min, max, step);
+      if (last - first + 1 <= count) return step;
+    }
+    power *= 10;
+  }
+}
+
+/** Decimal places that show every multiple of `step` exactly (0 for whole steps). */
+export function stepDecimals(step: number): number {
+  if (!(step > 0) || !Number.isFinite(step)) return 0;
+  return Math.max(0, -Math.floor(Math.log10(step) + 1e-9));
+}
+
+/**
+ * The tick values on [min, max] for at most `maxCount` ticks: whole multiples of a 1-2-5
+ * step, rounded to the step's decimals so no 0.30000000000000004 reaches a label.
+ */
 export function niceTicks(min: number, max: number, maxCount: number): number[] {
-  if (!Number.isFinite(min) || !Number.isFinite(max) || !(max > min)) return [];
-  const step = niceStep(max - min, maxCount);
-  const first = Math.ceil(min / step - 1e-9);
-  const last = Math.floor(max / step + 1e-9);
-  const ticks: number[] = [];
+  const step = niceTickStep(min, max, maxCount);
+  if (!Number.isFinite(step)) return [];
+  const decimals = stepDecimals(step);
+  const out: number[] = [];
+  const [first, last] = tickIndexRange(min, max, step);
   for (let i = first; i <= last; i++) {
-    const v = i * step;
-    ticks.push(Math.abs(v) < step * 1e-9 ? 0 : Number(v.toPrecision(12)));
+    const value = Number((i * step).toFixed(Math.min(decimals, 100)));
+    out.push(Object.is(value, -0) ? 0 : value);
   }
-  return ticks;
+  return out;
 }
 
-/** A tick value with as many decimals as its step needs ("0.5", "-2", "0.25"), never "-0". */
+/**
+ * A tick label for a multiple of `step`: fixed decimals of the step for ordinary magnitudes,
+ * exponent notation ("2e6", "5e-7") for very large or very small steps.
+ */
 export function tickLabel(value: number, step: number): string {
-  const decimals = Math.max(0, -Math.floor(Math.log10(step) + 1e-9));
-  const text = value.toFixed(Math.min(decimals, 10));
-  return /^-0(\.0+)?$/.test(text) ? text.slice(1) : text;
+  if (value === 0) return "0";
+  if (step >= 1e6 || step < 1e-4) {
+    const [mantissa, exponent] = value.toExponential().split("e");
+    const digits = Number(Number(mantissa).toPrecision(6));
+    return `${digits}e${Number(exponent)}`;
+  }
+  const text = value.toFixed(stepDecimals(step));
+  return /^-0(\.0+)?$/.test(text) ? text.slice(1) : text;  // never "-0"
 }

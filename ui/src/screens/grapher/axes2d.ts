@@ -1,7 +1,7 @@
 // The 2D grid and its labels: ticks on 1-2-5 steps sized to the canvas, labels beside the
 // axes but always whole inside the canvas (a minus sign is never cut off), labels that would
 // overlap a neighbour dropped, and the axis titles.
-import { niceTickStep, niceTicks, tickLabel } from "../../components/niceTicks";
+import { niceTickStep, niceTicks, tickLabel } from "../../lib/niceTicks";
 import type { View } from "./graphMath";
 import type { Rect } from "./markLayout";
 

@@ -1,4 +1,5 @@
 // The 2D and 3D pictures of the graph studio as scenes (drawn on the canvas and exported).
+import type { GeometryLine } from "../../api/commands";
 import type { GraphTheme } from "../../components/graphTheme";
 import type { Scene, Shape, Stroke } from "../../lib/scene";
 import { axesLayout, type AxisText } from "./axes2d";
@@ -7,20 +8,10 @@ import { lineAnchor, type GeometryTool } from "./geometry";
 import { mapping, pathRuns, tangentNear, type View } from "./graphMath";
 import { DERIVATIVE_COLOUR, layerTitle, type Layer } from "./layers";
 import { placeLabel, pointText, type PlacedMark, type Rect } from "./markLayout";
-import { niceTickStep, niceTicks, tickLabel } from "../../components/niceTicks";
+import { niceTickStep, niceTicks, tickLabel } from "../../lib/niceTicks";
 import { axesBox, frameFor, robustZRange, segmentStyle, wireframe, type Rotation, type Surface, type ZRange } from "./projection3d";
 
-export interface GeometryLineData {
-  label: string;
-  slope: number;
-  intercept: number;
-  equation: string;
-  x1: number;
-  y1: number;
-  x2: number;
-  y2: number;
-  distance: number | null;
-}
+export type GeometryLineData = GeometryLine;
 
 /** The lines a geometry tool found, as drawn on the canvas. */
 export interface GeometryDrawing {
