@@ -3,20 +3,17 @@
 import type { Page } from "playwright-core";
 import { beforeEach, describe, expect, it } from "vitest";
 import type { Harness } from "./harness";
-import { closeAllToasts, shareHarness } from "./shareHarness";
+import { closeAllToasts, recordCommands, shareHarness, type SentCommand } from "./shareHarness";
 
 let h: Harness;
 let page: Page;
 /** Every command request the page sent: name and parsed body. */
-const sent: { command: string; body: Record<string, unknown> }[] = [];
+const sent: SentCommand[] = [];
 
 shareHarness((started) => {
   h = started;
   page = started.page;
-  page.on("request", (request) => {
-    const match = /\/api\/invoke\/([a-z0-9_]+)/.exec(request.url());
-    if (match) sent.push({ command: match[1]!, body: JSON.parse(request.postData() ?? "{}") });
-  });
+  recordCommands(page, sent);
 });
 beforeEach(async () => {
   // Dismiss earlier notifications so each test sees only its own.

@@ -5,17 +5,14 @@ import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import type { Page } from "playwright-core";
 import { beforeEach, describe, expect, it } from "vitest";
-import { closeAllToasts, shareHarness } from "./shareHarness";
+import { closeAllToasts, recordCommands, shareHarness, type SentCommand } from "./shareHarness";
 
 let page: Page;
-const sent: { command: string; body: Record<string, unknown> }[] = [];
+const sent: SentCommand[] = [];
 
 shareHarness((started) => {
   page = started.page;
-  page.on("request", (request) => {
-    const match = /\/api\/invoke\/([a-z0-9_]+)/.exec(request.url());
-    if (match) sent.push({ command: match[1]!, body: JSON.parse(request.postData() ?? "{}") });
-  });
+  recordCommands(page, sent);
 });
 beforeEach(async () => {
   await closeAllToasts(page);

@@ -24,3 +24,16 @@ export async function closeAllToasts(page: Page): Promise<void> {
   const close = page.locator("[data-testid^=toast-]").getByRole("button", { name: "Bildirimi kapat" });
   for (let i = 0; i < 50 && (await close.count()) > 0; i++) await close.first().click();
 }
+
+export interface SentCommand {
+  command: string;
+  body: Record<string, unknown>;
+}
+
+/** Appends every command the page sends to the bridge, with its decoded body, to `sent`. */
+export function recordCommands(page: Page, sent: SentCommand[]): void {
+  page.on("request", (request) => {
+    const match = /\/api\/invoke\/([a-z0-9_]+)/.exec(request.url());
+    if (match) sent.push({ command: match[1]!, body: JSON.parse(request.postData() ?? "{}") });
+  });
+}
