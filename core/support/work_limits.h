@@ -23,7 +23,7 @@ inline constexpr std::size_t kMaxFormulaNodes = 4096;  // about 4 KB of the dens
 inline constexpr std::size_t kMaxCalculatorText = 64 * 1024;
 // Formula nodes times the evaluations a command makes of them (steps × stages × equations,
 // grid points × sub-steps, ...): one node evaluation costs a few nanoseconds.
-inline constexpr std::uint64_t kMaxFormulaWork = 200'000'000;
+inline constexpr std::uint64_t kMaxFormulaWork = 100'000'000;
 
 // Matrices. Derived matrices are those built beyond the inputs' sizes (a column times a row,
 // AᵀA of a wide matrix, the coefficients of n equations).
@@ -39,7 +39,7 @@ inline constexpr std::size_t kMaxSpectralMatrixSize = 300;
 inline constexpr std::size_t kMaxSystemEquations = 20;
 
 // ODE systems keep every step of every equation for the answer.
-inline constexpr std::uint64_t kMaxOdeSystemStoredValues = 1'000'000;
+inline constexpr std::uint64_t kMaxOdeSystemStoredValues = 500'000;
 
 // Legendre polynomials run a recurrence once per degree.
 inline constexpr std::uint64_t kMaxLegendreDegree = 1'000'000;

@@ -15,10 +15,10 @@ namespace {
 using nlohmann::json;
 using CommandLanes = norva::testing::AppFixture;
 
-// An ODE at its work limit: 181 nodes × 11 RK8 evaluations × 100001 steps.
+// An ODE at its work limit: 89 nodes × 11 RK8 evaluations × 100001 steps.
 json heavy_ode() {
   std::string formula = "y";
-  for (int i = 0; i < 90; ++i) formula += "+y";
+  for (int i = 0; i < 44; ++i) formula += "+y";
   return {{"req",
            {{"expression", formula},
             {"var_t", "t"},

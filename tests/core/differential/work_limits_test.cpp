@@ -20,7 +20,7 @@ std::string sum_of(const std::string& name, int terms) {
 }
 
 const char* kWorkRefusal =
-    "Hesaplama çok büyük: {} formül düğümü × {} değerlendirme = {} işlem; en fazla 200.000.000 "
+    "Hesaplama çok büyük: {} formül düğümü × {} değerlendirme = {} işlem; en fazla 100.000.000 "
     "işlem desteklenir (formülü kısaltın ya da adım veya nokta sayısını azaltın)";
 
 std::string work_refusal(const std::string& nodes, const std::string& evaluations,
@@ -33,7 +33,7 @@ std::string work_refusal(const std::string& nodes, const std::string& evaluation
 }
 
 TEST(WorkLimits, SingleOdeCountsNodesTimesStagesTimesSteps) {
-  // 201 nodes; RK8 evaluates 11 times per step: 201 × 11 × 100001 is just beyond the limit.
+  // 201 nodes; RK8 evaluates 11 times per step: 201 × 11 × 100001 is beyond the limit.
   const std::string formula = sum_of("y", 100);
   const auto refused = solve_single_ode({formula, "t", "y", 0, 1, 1, 1e-5, "rk8"});
   ASSERT_FALSE(refused);
@@ -57,7 +57,7 @@ TEST(WorkLimits, SystemOdeBoundsStoredValuesAndWork) {
   EXPECT_EQ(stored.error(),
             make_error(ErrorKind::InvalidParameter,
                        "Saklanacak değer sayısı (denklem × adım) çok büyük (1.100.011); en fazla "
-                       "1.000.000 değer desteklenir"));
+                       "500.000 değer desteklenir"));
 
   // Two equations of 301 nodes each under RK4: 602 × 4 × 100001 evaluations.
   request.equations = std::vector<std::string>{sum_of("x", 150), sum_of("y", 150)};
