@@ -11,9 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "shell/exit_codes.h"
@@ -76,6 +79,20 @@ class ServeProcessTest : public ::testing::Test {
     return c == '\n' ? line : "";
   }
 
+  // The address line split into the port and the access token.
+  struct Address {
+    int port = 0;
+    std::string token;
+  };
+  std::optional<Address> read_address() {
+    const std::string url = read_first_line();
+    const std::string prefix = "http://127.0.0.1:";
+    const auto token_at = url.find("/?token=");
+    if (!url.starts_with(prefix) || token_at == std::string::npos) return std::nullopt;
+    return Address{std::stoi(url.substr(prefix.size(), token_at - prefix.size())),
+                   url.substr(token_at + 8)};
+  }
+
   // Everything left on `fd` until the program closes it.
   static std::string read_to_end(int fd) {
     std::string text;
@@ -104,17 +121,13 @@ class ServeBinaryTest : public ServeProcessTest, public ::testing::WithParamInte
 
 TEST_P(ServeBinaryTest, PrintsItsUrlAnswersAndStopsCleanlyOnSignal) {
   ASSERT_TRUE(spawn_serve());
-  const std::string url = read_first_line();
-  const std::string prefix = "http://127.0.0.1:";
-  ASSERT_TRUE(url.starts_with(prefix)) << url;
-  const auto token_at = url.find("/?token=");
-  ASSERT_NE(token_at, std::string::npos) << url;
-  const int port = std::stoi(url.substr(prefix.size(), token_at - prefix.size()));
-  const std::string token = url.substr(token_at + 8);
+  const auto address = read_address();
+  ASSERT_TRUE(address);
 
-  httplib::Client client("127.0.0.1", port);
-  const auto info = client.Post("/api/invoke/get_app_info", {{std::string(kTokenHeader), token}},
-                                "{}", "application/json");
+  httplib::Client client("127.0.0.1", address->port);
+  const auto info =
+      client.Post("/api/invoke/get_app_info", {{std::string(kTokenHeader), address->token}}, "{}",
+                  "application/json");
   ASSERT_TRUE(info);
   EXPECT_EQ(info->status, 200);
   EXPECT_EQ(nlohmann::json::parse(info->body)["name"], "Norva Calculator Studio");
@@ -149,6 +162,82 @@ TEST_F(ServeProcessTest, PortHeldByAnotherProgramEndsWithAClearError) {
   EXPECT_EQ(out, "");
   EXPECT_EQ(err, "norva-calculator: Sistem / İşlem Hatası: 127.0.0.1:" + port +
                      " adresinde dinlenemedi (port kullanımda olabilir).\n");
+}
+
+// A field of /proc/PID/status in MiB ("VmRSS", "VmHWM"), or -1.
+long status_mib(pid_t pid, std::string_view field) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field) && line[field.size()] == ':') {
+      return std::stol(line.substr(field.size() + 1)) / 1024;
+    }
+  }
+  return -1;
+}
+
+// A nine-equation system at the stored-values limit: an answer of about 13 MB.
+std::string large_ode_system() {
+  nlohmann::json equations, names;
+  for (int i = 0; i < 9; ++i) {
+    names.push_back(fmt::format("v{}", i));
+    equations.push_back(fmt::format("-v{}", (i + 1) % 9));
+  }
+  nlohmann::json request = {{"expr_f", "0"},
+                            {"expr_g", "0"},
+                            {"var_t", "t"},
+                            {"var_x", "x"},
+                            {"var_y", "y"},
+                            {"x0", 0},
+                            {"y0", 0},
+                            {"t0", 0},
+                            {"t_end", 0.49999},
+                            {"step_size", 1e-5},
+                            {"equations", equations},
+                            {"var_names", names},
+                            {"initial_values", std::vector(9, 1.0)},
+                            {"method", "rk4"}};
+  return nlohmann::json{{"req", request}}.dump();
+}
+
+// Several large answers at once swell the process; once they are sent, the idle program
+// gives the memory back instead of staying at its peak.
+TEST_F(ServeProcessTest, IdleMemoryReturnsAfterLargeAnswers) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's allocator holds freed memory in quarantine";
+#endif
+  ASSERT_TRUE(spawn_serve());
+  const auto address = read_address();
+  ASSERT_TRUE(address);
+  const httplib::Headers headers = {{std::string(kTokenHeader), address->token}};
+  {
+    httplib::Client client("127.0.0.1", address->port);
+    ASSERT_TRUE(client.Post("/api/invoke/get_app_info", headers, "{}", "application/json"));
+  }
+  const long idle = status_mib(pid_, "VmRSS");
+  ASSERT_GT(idle, 0);
+
+  const std::string body = large_ode_system();
+  std::vector<std::thread> callers;
+  for (int i = 0; i < 4; ++i) {
+    callers.emplace_back([&] {
+      httplib::Client client("127.0.0.1", address->port);
+      client.set_read_timeout(std::chrono::seconds(120));
+      const auto answer =
+          client.Post("/api/invoke/solve_system_ode", headers, body, "application/json");
+      ASSERT_TRUE(answer);
+      EXPECT_EQ(answer->status, 200);
+      EXPECT_GT(answer->body.size(), 10'000'000u);
+    });
+  }
+  for (std::thread& caller : callers) caller.join();
+
+  const long peak = status_mib(pid_, "VmHWM");
+  long after = status_mib(pid_, "VmRSS");
+  for (int wait = 0; wait < 50 && after > idle + 100; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    after = status_mib(pid_, "VmRSS");
+  }
+  EXPECT_LE(after, idle + 100) << "idle " << idle << " MiB, peak " << peak << " MiB";
 }
 
 INSTANTIATE_TEST_SUITE_P(StopSignals, ServeBinaryTest, ::testing::Values(SIGINT, SIGTERM),
