@@ -9,8 +9,8 @@
 
 #include "core/calculus/numeric_derivative.h"
 #include "core/graph/bisection.h"
-#include "core/graph/curve_function.h"
 #include "core/parser/parser.h"
+#include "core/parser/univariate_function.h"
 #include "core/support/keyword_table.h"
 #include "core/support/number_format.h"
 
@@ -23,8 +23,7 @@ constexpr const char* kVariable = "x";
 // A curve with its derivatives; a value is missing where any evaluation it needs fails.
 class Curve {
  public:
-  explicit Curve(ParsedExpression parsed)
-      : parsed_(std::move(parsed)), f_(parsed_.root, kVariable) {}
+  explicit Curve(ParsedExpression parsed) : f_(std::move(parsed), kVariable) {}
 
   std::optional<double> value(double x) const { return f_.available(x); }
 
@@ -41,14 +40,13 @@ class Curve {
 
   // Fourth-order central difference, h = 1e-4: the engine's shared second derivative.
   std::optional<double> curvature(double x) const {
-    const Result<double> d2 = numeric_derivative(parsed_, kVariable, x, 2);
+    const Result<double> d2 = numeric_derivative(f_.parsed(), kVariable, x, 2);
     if (!d2) return std::nullopt;
     return *d2;
   }
 
  private:
-  ParsedExpression parsed_;
-  CurveFunction f_;
+  UnivariateFunction f_;
 };
 
 Result<Curve> parse_curve(std::string_view text) {

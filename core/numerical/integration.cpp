@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "core/numerical/univariate_function.h"
+#include "core/parser/univariate_function.h"
 #include "core/support/keyword_table.h"
 #include "core/support/number_format.h"
 

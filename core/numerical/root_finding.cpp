@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 
 #include "core/calculus/numeric_derivative.h"
-#include "core/numerical/univariate_function.h"
+#include "core/parser/univariate_function.h"
 #include "core/support/equation_text.h"
 #include "core/support/keyword_table.h"
 #include "core/support/number_format.h"
