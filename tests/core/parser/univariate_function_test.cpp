@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,15 +13,6 @@
 namespace norva::core {
 namespace {
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
-
-ParsedExpression parsed_of(const std::string& text) {
-  Result<ParsedExpression> result = parse_expression(text);
-  EXPECT_TRUE(result.ok()) << text << ": " << (result ? "" : result.error().display());
-  return result ? std::move(*result) : ParsedExpression{};
-}
-
 // Both forms of the wrapper must agree with the tree walk bit for bit, errors included:
 // the point alone (y stays unbound), and fixed bindings with several names for the point,
 // one of which replaces a fixed binding.
@@ -30,16 +20,14 @@ class UnivariateAgreesWithTree : public testing::TestWithParam<const char*> {};
 
 TEST_P(UnivariateAgreesWithTree, AtEveryPoint) {
   const std::string text = GetParam();
-  const Expr tree = parsed_of(text).root;
+  const Expr tree = parsed_formula(text).root;
   Result<UnivariateFunction> alone = UnivariateFunction::parse(text, "X");
   ASSERT_TRUE(alone.ok());
   const std::vector<std::string> point_names = {"t", "X"};
-  const std::vector<double> xs = {-2.0, -1.0, -0.0,  0.0,   1e-16, 0.5,   1.0, 1.5707963267948966,
-                                  2.0,  3.7,  171.0, 1e300, kInf,  -kInf, kNaN};
   for (const double y : {-0.75, 0.0, 2.0, 7.0}) {
-    const UnivariateFunction with_fixed(parsed_of(text), VariableMap{{"Y", y}, {"x", 99.0}},
+    const UnivariateFunction with_fixed(parsed_formula(text), VariableMap{{"Y", y}, {"x", 99.0}},
                                         point_names);
-    for (const double x : xs) {
+    for (const double x : kFormulaPoints) {
       const Result<double> walked_alone = evaluate_expr(tree, VariableMap{{"x", x}});
       EXPECT_EQ(describe_result((*alone)(x)), describe_result(walked_alone))
           << text << " at x=" << x;
