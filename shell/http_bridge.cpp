@@ -11,12 +11,11 @@
 #include "app/command_table.h"
 #include "app/json/bounded_parse.h"
 #include "app/json/decode_context.h"
-#include "shell/memory_release.h"
 #include "app/storage/file_io.h"
 #include "shell/access_token.h"
 #include "shell/loopback_server.h"
+#include "shell/memory_release.h"
 #include "shell/page_security.h"
-#include "shell/placeholder_page.h"
 #include "shell/platform/socket_wait.h"
 #include "shell/request_guard.h"
 #include "shell/static_files.h"
@@ -58,7 +57,7 @@ struct HttpBridge::Impl {
   app::CommandTable& table;
   std::filesystem::path ui_dir;
   bool serve_ui_dir = false;
-  PageSource pages;
+  PageSource built_in;
   std::string token;
   std::uint16_t port = 0;
   std::unique_ptr<LoopbackServer> server;
@@ -66,7 +65,8 @@ struct HttpBridge::Impl {
   std::atomic<bool> listener_done{false};
   std::atomic<bool> listen_failed{false};
 
-  Impl(app::CommandTable& t, std::filesystem::path dir) : table(t), ui_dir(std::move(dir)) {}
+  Impl(app::CommandTable& t, std::filesystem::path dir, PageSource pages)
+      : table(t), ui_dir(std::move(dir)), built_in(std::move(pages)) {}
 
   bool is_api(const httplib::Request& req) const { return req.path.starts_with("/api/"); }
 
@@ -118,20 +118,10 @@ struct HttpBridge::Impl {
 
   void serve_page(const httplib::Request& req, httplib::Response& res) {
     if (is_api(req)) return set_json_text(res, 404, default_error_text(404));
-    if (pages) {
-      std::optional<ServedPage> page = pages(req.path);
+    if (!serve_ui_dir) {
+      std::optional<ServedPage> page = built_in ? built_in(req.path) : std::nullopt;
       if (!page) return set_json_text(res, 404, default_error_text(404));
       return res.set_content(std::move(page->bytes), page->content_type);
-    }
-    if (!serve_ui_dir) {
-      if (req.path == "/" || req.path == "/index.html") {
-        res.set_content(std::string(placeholder_html()), "text/html; charset=utf-8");
-      } else if (req.path == kPlaceholderScriptPath) {
-        res.set_content(std::string(placeholder_script()), "text/javascript; charset=utf-8");
-      } else {
-        set_json_text(res, 404, default_error_text(404));
-      }
-      return;
     }
     const auto file = resolve_static_path(ui_dir, req.path);
     if (!file) return set_json_text(res, 404, default_error_text(404));
@@ -179,13 +169,8 @@ struct HttpBridge::Impl {
   }
 };
 
-HttpBridge::HttpBridge(app::CommandTable& table, std::filesystem::path ui_dir)
-    : impl_(std::make_unique<Impl>(table, std::move(ui_dir))) {}
-
-HttpBridge::HttpBridge(app::CommandTable& table, PageSource pages)
-    : impl_(std::make_unique<Impl>(table, std::filesystem::path())) {
-  impl_->pages = std::move(pages);
-}
+HttpBridge::HttpBridge(app::CommandTable& table, std::filesystem::path ui_dir, PageSource built_in)
+    : impl_(std::make_unique<Impl>(table, std::move(ui_dir), std::move(built_in))) {}
 
 HttpBridge::~HttpBridge() {
   stop();

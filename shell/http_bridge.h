@@ -2,7 +2,8 @@
 //
 // POST /api/invoke/COMMAND with the named-arguments object as body answers 200 with the
 // result JSON or 422 with the rejection text as a JSON string. Everything else under / is
-// the interface (files from the ui folder, or a placeholder page when there is none).
+// the interface (files from the ui folder, or the pages compiled into the program when there
+// is none).
 // Any web page the user visits can send requests to 127.0.0.1, so every API call must
 // carry this run's secret token, and requests for a foreign Host or from a foreign Origin
 // are refused with 403.
@@ -39,10 +40,8 @@ using PageSource = std::function<std::optional<ServedPage>(std::string_view path
 
 class HttpBridge {
  public:
-  // `ui_dir` is served when it is a folder at start(); otherwise the placeholder page is.
-  HttpBridge(app::CommandTable& table, std::filesystem::path ui_dir);
-  // Serves the pages `pages` gives instead of a folder.
-  HttpBridge(app::CommandTable& table, PageSource pages);
+  // `ui_dir` is served when it is a folder at start(); otherwise the pages `built_in` gives.
+  HttpBridge(app::CommandTable& table, std::filesystem::path ui_dir, PageSource built_in = {});
   ~HttpBridge();  // stops
   HttpBridge(const HttpBridge&) = delete;
   HttpBridge& operator=(const HttpBridge&) = delete;

@@ -60,11 +60,9 @@ int run_serve(const shell::ServeOptions& options) {
 
   app::AppState state(data_dir());
   app::CommandTable table(state, table_options());
-  // Without a folder to serve (the Windows package is the program alone), the interface
-  // compiled into the program is served.
-  shell::HttpBridge bridge = options.ui_dir.empty()
-                                 ? shell::HttpBridge(table, desktop::embedded_page_source())
-                                 : shell::HttpBridge(table, options.ui_dir);
+  // Without a folder to serve (the Windows package is the program alone, or the interface
+  // was never built), the interface compiled into the program is served.
+  shell::HttpBridge bridge(table, options.ui_dir, desktop::embedded_page_source());
   if (const core::Status started = bridge.start(options.port); !started) {
     std::cerr << "norva-calculator: " << started.error().display() << '\n';
     return shell::kExitRejected;

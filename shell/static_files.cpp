@@ -51,7 +51,7 @@ std::optional<fs::path> resolve_static_path(const fs::path& root, std::string_vi
 }
 
 std::string_view content_type_for(const fs::path& file) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kTypes{{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kTypes{{
       {".html", "text/html; charset=utf-8"},
       {".htm", "text/html; charset=utf-8"},
       {".js", "text/javascript; charset=utf-8"},
@@ -68,6 +68,8 @@ std::string_view content_type_for(const fs::path& file) {
       {".webp", "image/webp"},
       {".woff", "font/woff"},
       {".woff2", "font/woff2"},
+      {".ttf", "font/ttf"},
+      {".wasm", "application/wasm"},
   }};
   std::string extension = file.extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),

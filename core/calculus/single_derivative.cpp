@@ -13,6 +13,7 @@
 #include "core/parser/evaluator.h"
 #include "core/parser/jet_evaluator.h"
 #include "core/parser/parser.h"
+#include "core/support/keyword_table.h"
 #include "core/support/number_format.h"
 
 namespace norva::core {
@@ -53,22 +54,31 @@ class Sampler {
   double x_;
 };
 
+enum class Difference { Central, Forward, Backward };
+
+// Any other keyword takes central differences.
+constexpr std::array<Keyword<Difference>, 3> kDifferences{{
+    {"central", Difference::Central},
+    {"forward", Difference::Forward},
+    {"backward", Difference::Backward},
+}};
+
 struct Estimate {
   double value;
   const char* hint;
 };
 
-Result<Estimate> first_order(const Sampler& s, double h, double f0, std::string_view method,
+Result<Estimate> first_order(const Sampler& s, double h, double f0, Difference method,
                              std::uint32_t accuracy) {
   const char* hint = accuracy == 4   ? kFivePointHint
                      : accuracy == 6 ? kSevenPointHint
                                      : kTwoPointHint;
-  if (method == "forward") {
+  if (method == Difference::Forward) {
     auto v = s.at<1>(h, {1});
     if (!v) return std::move(v).error();
     return Estimate{((*v)[0] - f0) / h, hint};
   }
-  if (method == "backward") {
+  if (method == Difference::Backward) {
     auto v = s.at<1>(h, {-1});
     if (!v) return std::move(v).error();
     return Estimate{(f0 - (*v)[0]) / h, hint};
@@ -119,7 +129,8 @@ Result<SingleDerivativeResponse> calculate_single_derivative(
 
   const std::string variable = variable_or_default(request.variable, "x");
   const double h = request.step_size.value_or(1e-4);
-  const std::string method = to_lower_full(request.method.value_or("central"));
+  const Difference method =
+      keyword_or<Difference>(kDifferences, request.method.value_or("central"), Difference::Central);
   const std::uint32_t accuracy = request.accuracy_order.value_or(4);
   const unsigned k = static_cast<unsigned>(std::clamp<std::uint64_t>(request.order, 1, 4));
   const double x0 = request.x0;

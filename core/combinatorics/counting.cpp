@@ -1,13 +1,14 @@
 #include "core/combinatorics/counting.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include <fmt/format.h>
 
+#include "core/support/keyword_table.h"
 #include "core/support/number_format.h"
-#include "core/support/unicode.h"
 
 namespace norva::core {
 
@@ -54,10 +55,26 @@ CombinatoricsResponse answer(double value, std::string formula, std::string expl
   return response;
 }
 
-Result<CombinatoricsResponse> count(const CombinatoricsRequest& request,
-                                    std::string_view operation) {
+enum class Counting { Factorial, Permutation, Combination, Catalan };
+
+// Any other keyword is refused; "pascal" answers as the combination (the triangle comes
+// with every answer).
+constexpr std::array<Keyword<Counting>, 5> kCountings{{
+    {"factorial", Counting::Factorial},
+    {"permutation", Counting::Permutation},
+    {"combination", Counting::Combination},
+    {"pascal", Counting::Combination},
+    {"catalan", Counting::Catalan},
+}};
+
+Result<CombinatoricsResponse> count(const CombinatoricsRequest& request) {
+  const std::optional<Counting> operation = find_keyword<Counting>(kCountings, request.operation);
+  if (!operation) {
+    return make_error(ErrorKind::InvalidParameter,
+                      fmt::format("Desteklenmeyen kombinatorik işlem: '{}'", request.operation));
+  }
   const std::uint64_t n = request.n;
-  if (operation == "factorial") {
+  if (*operation == Counting::Factorial) {
     if (n > kLargestFactorial) {
       return make_error(ErrorKind::InvalidParameter,
                         "n! için n <= 170 olmalıdır (64-bit float sınırı)");
@@ -68,7 +85,7 @@ Result<CombinatoricsResponse> count(const CombinatoricsRequest& request,
                               "adettir.",
                               n, whole(value)));
   }
-  if (operation == "permutation") {
+  if (*operation == Counting::Permutation) {
     if (!request.r) {
       return make_error(ErrorKind::InvalidParameter, "Permütasyon için r parametresi zorunludur");
     }
@@ -79,25 +96,22 @@ Result<CombinatoricsResponse> count(const CombinatoricsRequest& request,
     return answer(s.permutations, fmt::format("P({}, {}) = {}", n, s.r, whole(s.permutations)),
                   permutation_explanation(s));
   }
-  if (operation == "combination" || operation == "pascal") {
+  if (*operation == Counting::Combination) {
     const std::uint64_t r = request.r.value_or(0);
     if (r > n) return make_error(ErrorKind::InvalidParameter, "C(n, r) için r <= n olmalıdır");
     const Selection s = select(n, r);
     return answer(s.combinations, fmt::format("C({}, {}) = {}", n, r, whole(s.combinations)),
                   combination_explanation(s));
   }
-  if (operation == "catalan") {
-    if (n > kLargestCatalan) {
-      return make_error(ErrorKind::InvalidParameter, "Catalan sayısı için n <= 35 olmalıdır");
-    }
-    const double value = catalan_value(n);
-    return answer(value, fmt::format("C_{} = {}", n, whole(value)),
-                  fmt::format("Catalan sayısı C_{} = C(2n, n) / (n + 1) = {} (Dengeli parantez ve "
-                              "ikili ağaç sayısı)",
-                              n, whole(value)));
+  // Counting::Catalan
+  if (n > kLargestCatalan) {
+    return make_error(ErrorKind::InvalidParameter, "Catalan sayısı için n <= 35 olmalıdır");
   }
-  return make_error(ErrorKind::InvalidParameter,
-                    fmt::format("Desteklenmeyen kombinatorik işlem: '{}'", request.operation));
+  const double value = catalan_value(n);
+  return answer(value, fmt::format("C_{} = {}", n, whole(value)),
+                fmt::format("Catalan sayısı C_{} = C(2n, n) / (n + 1) = {} (Dengeli parantez ve "
+                            "ikili ağaç sayısı)",
+                            n, whole(value)));
 }
 
 }  // namespace
@@ -152,7 +166,7 @@ double catalan_value(std::uint64_t n) {
 
 Result<CombinatoricsResponse> calculate_combinatorics(const CombinatoricsRequest& request) {
   auto triangle = pascal_rows(std::min(request.n, kLastPascalRow));
-  Result<CombinatoricsResponse> response = count(request, to_lower_full(request.operation));
+  Result<CombinatoricsResponse> response = count(request);
   if (response) response->pascal_triangle = std::move(triangle);
   return response;
 }

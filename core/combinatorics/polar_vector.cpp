@@ -1,12 +1,13 @@
 #include "core/combinatorics/polar_vector.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
 #include <fmt/format.h>
 
+#include "core/support/keyword_table.h"
 #include "core/support/number_format.h"
-#include "core/support/unicode.h"
 
 namespace norva::core {
 
@@ -24,11 +25,19 @@ const char* quadrant_of(double x, double y, double theta_rad) {
   return x != 0 ? "X Ekseni Üzerinde" : "Y Ekseni Üzerinde";
 }
 
+enum class PolarMode { ToCartesian, FromCartesian };
+
+// Any other keyword reads the two values as Cartesian x and y.
+constexpr std::array<Keyword<PolarMode>, 1> kPolarModes{{
+    {"to_cartesian", PolarMode::ToCartesian},
+}};
+
 }  // namespace
 
 PolarVectorResponse convert_polar_vector(const PolarVectorRequest& request) {
   PolarVectorResponse v;
-  if (to_lower_full(request.mode) == "to_cartesian") {
+  const PolarMode mode = keyword_or<PolarMode>(kPolarModes, request.mode, PolarMode::FromCartesian);
+  if (mode == PolarMode::ToCartesian) {
     const double length = request.val1;
     const double radians = request.val2 * std::numbers::pi / 180;
     v.x = length * std::cos(radians);

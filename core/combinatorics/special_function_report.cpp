@@ -1,13 +1,14 @@
 #include "core/combinatorics/special_function_report.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
 #include <fmt/format.h>
 
 #include "core/combinatorics/special_functions.h"
+#include "core/support/keyword_table.h"
 #include "core/support/number_format.h"
-#include "core/support/unicode.h"
 #include "core/support/work_limits.h"
 
 namespace norva::core {
@@ -37,15 +38,29 @@ struct Selected {
   std::string call;  // the left side of the description, e.g. "Γ(1.5000)"
 };
 
-Result<Selected> evaluate_selected(const SpecialFunctionRequest& request, std::string_view key) {
+enum class SpecialFunction { Gamma, Beta, Erf, BesselJ0, BesselJ1, Legendre, LogB };
+
+// Any other keyword is refused.
+constexpr std::array<Keyword<SpecialFunction>, 7> kSpecialFunctions{{
+    {"gamma", SpecialFunction::Gamma},
+    {"beta", SpecialFunction::Beta},
+    {"erf", SpecialFunction::Erf},
+    {"bessel_j0", SpecialFunction::BesselJ0},
+    {"bessel_j1", SpecialFunction::BesselJ1},
+    {"legendre", SpecialFunction::Legendre},
+    {"log_b", SpecialFunction::LogB},
+}};
+
+Result<Selected> evaluate_selected(const SpecialFunctionRequest& request,
+                                   SpecialFunction function) {
   const double x = request.x;
   const std::string xs = format_fixed(x, 4);
-  if (key == "gamma") {
+  if (function == SpecialFunction::Gamma) {
     Result<double> g = gamma_function(x);
     if (!g) return std::move(g).error();
     return Selected{*g, "Γ(x) (Gamma Fonksiyonu)", fmt::format("Γ({})", xs)};
   }
-  if (key == "beta") {
+  if (function == SpecialFunction::Beta) {
     if (!request.y) {
       return make_error(ErrorKind::InvalidParameter,
                         "Beta fonksiyonu için y parametresi gereklidir");
@@ -63,16 +78,16 @@ Result<Selected> evaluate_selected(const SpecialFunctionRequest& request, std::s
     return Selected{beta_function(x, y), "B(x, y) (Beta Fonksiyonu)",
                     fmt::format("B({}, {})", xs, format_fixed(y, 4))};
   }
-  if (key == "erf") {
+  if (function == SpecialFunction::Erf) {
     return Selected{error_function(x), "erf(x) (Hata Fonksiyonu)", fmt::format("erf({})", xs)};
   }
-  if (key == "bessel_j0") {
+  if (function == SpecialFunction::BesselJ0) {
     return Selected{bessel_j0(x), "J_0(x) (0. Derece Bessel)", fmt::format("J_0({})", xs)};
   }
-  if (key == "bessel_j1") {
+  if (function == SpecialFunction::BesselJ1) {
     return Selected{bessel_j1(x), "J_1(x) (1. Derece Bessel)", fmt::format("J_1({})", xs)};
   }
-  if (key == "legendre") {
+  if (function == SpecialFunction::Legendre) {
     if (std::fabs(x) > 1) {
       return make_error(ErrorKind::Domain,
                         fmt::format("Legendre polinomları için x ∈ [-1, 1] olmalıdır, verilen: {}",
@@ -86,16 +101,13 @@ Result<Selected> evaluate_selected(const SpecialFunctionRequest& request, std::s
     return Selected{legendre_p(n, x), fmt::format("P_{}(x) (Legendre Polinomu)", n),
                     fmt::format("P_{}({})", n, xs)};
   }
-  if (key == "log_b") {
-    const double b = request.y.value_or(kDefaultBase);
-    if (x <= 0 || b <= 0 || std::fabs(b - 1) < 1e-12) {
-      return make_error(ErrorKind::Domain, "log_b(x) için x > 0, b > 0 ve b != 1 olmalıdır");
-    }
-    return Selected{std::log(x) / std::log(b), log_name(b) + "(x)",
-                    fmt::format("{}({})", log_name(b), xs)};
+  // SpecialFunction::LogB
+  const double b = request.y.value_or(kDefaultBase);
+  if (x <= 0 || b <= 0 || std::fabs(b - 1) < 1e-12) {
+    return make_error(ErrorKind::Domain, "log_b(x) için x > 0, b > 0 ve b != 1 olmalıdır");
   }
-  return make_error(ErrorKind::InvalidParameter,
-                    fmt::format("Bilinmeyen özel fonksiyon: '{}'", request.function_name));
+  return Selected{std::log(x) / std::log(b), log_name(b) + "(x)",
+                  fmt::format("{}({})", log_name(b), xs)};
 }
 
 }  // namespace
@@ -132,7 +144,7 @@ std::vector<std::pair<std::string, std::string>> special_function_report(double 
 namespace {
 
 Result<std::vector<SpecialFunctionPlotPoint>> sample_plot(const SpecialFunctionRequest& request,
-                                                          std::string_view key) {
+                                                          SpecialFunction function) {
   const double from = *request.plot_from;
   const double to = *request.plot_to;
   const std::uint32_t samples = *request.plot_samples;
@@ -150,7 +162,7 @@ Result<std::vector<SpecialFunctionPlotPoint>> sample_plot(const SpecialFunctionR
   SpecialFunctionRequest at = request;
   for (std::uint32_t i = 0; i < samples; ++i) {
     at.x = from + (to - from) * static_cast<double>(i) / static_cast<double>(samples - 1);
-    Result<Selected> one = evaluate_selected(at, key);
+    Result<Selected> one = evaluate_selected(at, function);
     SpecialFunctionPlotPoint point{at.x, std::nullopt};
     if (one && std::isfinite(one->value)) point.y = one->value;
     points.push_back(point);
@@ -161,8 +173,13 @@ Result<std::vector<SpecialFunctionPlotPoint>> sample_plot(const SpecialFunctionR
 }  // namespace
 
 Result<SpecialFunctionResponse> calculate_special_function(const SpecialFunctionRequest& request) {
-  const std::string key = to_lower_full(request.function_name);
-  Result<Selected> selected = evaluate_selected(request, key);
+  const std::optional<SpecialFunction> function =
+      find_keyword<SpecialFunction>(kSpecialFunctions, request.function_name);
+  if (!function) {
+    return make_error(ErrorKind::InvalidParameter,
+                      fmt::format("Bilinmeyen özel fonksiyon: '{}'", request.function_name));
+  }
+  Result<Selected> selected = evaluate_selected(request, *function);
   if (!selected) return std::move(selected).error();
   SpecialFunctionResponse response;
   response.function_name = std::move(selected->name);
@@ -170,7 +187,7 @@ Result<SpecialFunctionResponse> calculate_special_function(const SpecialFunction
   response.description = fmt::format("{} = {}", selected->call, value_text(selected->value));
   response.report_lines = special_function_report(request.x, request.y.value_or(kDefaultBase));
   if (request.plot_from && request.plot_to && request.plot_samples) {
-    auto plot = sample_plot(request, key);
+    auto plot = sample_plot(request, *function);
     if (!plot) return std::move(plot).error();
     response.plot = std::move(*plot);
   }

@@ -27,7 +27,7 @@ constexpr double kDifferenceJump = 20;
 constexpr double kCurvatureNoise = 1e-6;
 
 struct Derivatives {
-  const CurveFunction& f;
+  const UnivariateFunction& f;
 
   std::optional<double> value(double x) const { return plot_value(f, x); }
 
@@ -102,7 +102,7 @@ void find_inflection(const Derivatives& d, const AnalysedCurve& curve, double a,
 
 }  // namespace
 
-std::optional<double> plot_value(const CurveFunction& f, double x) {
+std::optional<double> plot_value(const UnivariateFunction& f, double x) {
   const auto value = f.finite(x);
   if (!value || !(std::fabs(*value) < kLargestPlotted)) return std::nullopt;
   return value;
@@ -128,8 +128,8 @@ std::vector<CriticalPoint> find_intersections(const std::vector<AnalysedCurve>& 
   std::vector<CriticalPoint> points;
   for (std::size_t i = 0; i < curves.size(); ++i) {
     for (std::size_t j = i + 1; j < curves.size(); ++j) {
-      const CurveFunction& fa = *curves[i].function;
-      const CurveFunction& fb = *curves[j].function;
+      const UnivariateFunction& fa = *curves[i].function;
+      const UnivariateFunction& fb = *curves[j].function;
       const auto difference = [&](double x) -> std::optional<double> {
         const auto ya = fa.finite(x);
         if (!ya) return std::nullopt;

@@ -6,20 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "core/graph/curve_function.h"
 #include "core/graph/graph_2d.h"
+#include "core/parser/univariate_function.h"
 
 namespace norva::core {
 
 // A Cartesian curve as the analysis sees it.
 struct AnalysedCurve {
-  const CurveFunction* function = nullptr;
+  const UnivariateFunction* function = nullptr;
   std::uint64_t index = 0;  // position in the request
   std::string text;         // the curve's text as shown
 };
 
 // A value counts only when it evaluates, is finite and stays below 1e6 in magnitude.
-std::optional<double> plot_value(const CurveFunction& f, double x);
+std::optional<double> plot_value(const UnivariateFunction& f, double x);
 
 // Roots, extrema and inflections of one curve on 300 intervals of [x_min, x_max], interval
 // by interval, in that order within an interval.

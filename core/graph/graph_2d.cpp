@@ -7,8 +7,8 @@
 #include <numbers>
 
 #include "core/graph/curve_analysis.h"
-#include "core/graph/curve_function.h"
 #include "core/parser/parser.h"
+#include "core/parser/univariate_function.h"
 #include "core/support/unicode.h"
 #include "core/support/work_limits.h"
 
@@ -77,7 +77,8 @@ struct Range {
   }
 };
 
-GraphCurve sample_polar(const CurveFunction& r, std::string text, std::uint64_t n, Range& range) {
+GraphCurve sample_polar(const UnivariateFunction& r, std::string text, std::uint64_t n,
+                        Range& range) {
   GraphCurve curve{std::move(text), {}, true, {}};
   curve.points.reserve(n);
   for (std::uint64_t k = 0; k < n; ++k) {
@@ -95,7 +96,7 @@ GraphCurve sample_polar(const CurveFunction& r, std::string text, std::uint64_t 
 
 // Samples y = f(x); between two valid samples of opposite sign with a large jump, a
 // midpoint without a valid value (or with a larger one) marks a vertical asymptote and a gap.
-GraphCurve sample_cartesian(const CurveFunction& f, std::string text, double x_min, double dx,
+GraphCurve sample_cartesian(const UnivariateFunction& f, std::string text, double x_min, double dx,
                             std::uint64_t n, Range& range) {
   GraphCurve curve{std::move(text), {}, false, {}};
   curve.points.reserve(n + 16);
@@ -145,14 +146,14 @@ Result<Graph2DResponse> generate_2d_graph(const Graph2DRequest& request) {
   response.x_max = request.x_max;
   Range range;
   // Owned here for the analysis below, which refers to them by pointer.
-  std::vector<std::unique_ptr<CurveFunction>> functions;
+  std::vector<std::unique_ptr<UnivariateFunction>> functions;
   std::vector<AnalysedCurve> cartesian;
   for (CurveSpec& spec : *specs) {
-    functions.push_back(std::make_unique<CurveFunction>(
-        spec.parsed.root, parameters,
+    functions.push_back(std::make_unique<UnivariateFunction>(
+        std::move(spec.parsed), parameters,
         spec.polar ? std::span<const std::string>(polar_names)
                    : std::span<const std::string>(cartesian_names)));
-    const CurveFunction& f = *functions.back();
+    const UnivariateFunction& f = *functions.back();
     if (spec.polar) {
       response.curves.push_back(sample_polar(f, spec.text, n, range));
     } else {

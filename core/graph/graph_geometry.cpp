@@ -9,10 +9,10 @@
 
 #include "core/calculus/numeric_derivative.h"
 #include "core/graph/bisection.h"
-#include "core/graph/curve_function.h"
 #include "core/parser/parser.h"
+#include "core/parser/univariate_function.h"
+#include "core/support/keyword_table.h"
 #include "core/support/number_format.h"
-#include "core/support/unicode.h"
 
 namespace norva::core {
 
@@ -23,8 +23,7 @@ constexpr const char* kVariable = "x";
 // A curve with its derivatives; a value is missing where any evaluation it needs fails.
 class Curve {
  public:
-  explicit Curve(ParsedExpression parsed)
-      : parsed_(std::move(parsed)), f_(parsed_.root, kVariable) {}
+  explicit Curve(ParsedExpression parsed) : f_(std::move(parsed), kVariable) {}
 
   std::optional<double> value(double x) const { return f_.available(x); }
 
@@ -41,14 +40,13 @@ class Curve {
 
   // Fourth-order central difference, h = 1e-4: the engine's shared second derivative.
   std::optional<double> curvature(double x) const {
-    const Result<double> d2 = numeric_derivative(parsed_, kVariable, x, 2);
+    const Result<double> d2 = numeric_derivative(f_.parsed(), kVariable, x, 2);
     if (!d2) return std::nullopt;
     return *d2;
   }
 
  private:
-  ParsedExpression parsed_;
-  CurveFunction f_;
+  UnivariateFunction f_;
 };
 
 Result<Curve> parse_curve(std::string_view text) {
@@ -237,6 +235,15 @@ GraphGeometryResponse nearest_points(const Curve& f1, const Curve& f2, double x_
   return response;
 }
 
+enum class GeometryTool { ExternalTangent, CommonTangent, NearestPoints };
+
+// Any other keyword is refused.
+constexpr std::array<Keyword<GeometryTool>, 3> kGeometryTools{{
+    {"external_tangent", GeometryTool::ExternalTangent},
+    {"common_tangent", GeometryTool::CommonTangent},
+    {"nearest_points", GeometryTool::NearestPoints},
+}};
+
 Result<Curve> second_curve(const GraphGeometryRequest& request, const char* missing) {
   if (!request.expr2) return make_error(ErrorKind::InvalidParameter, missing);
   return parse_curve(*request.expr2);
@@ -247,26 +254,31 @@ Result<Curve> second_curve(const GraphGeometryRequest& request, const char* miss
 Result<GraphGeometryResponse> compute_graph_geometry(const GraphGeometryRequest& request) {
   Result<Curve> f1 = parse_curve(request.expr1);
   if (!f1) return std::move(f1).error();
-  const std::string tool = to_lower_full(request.tool);
-  if (tool == "external_tangent") {
-    return external_tangents(*f1, request.ext_x, request.ext_y, request.x_min, request.x_max);
+  const std::optional<GeometryTool> tool = find_keyword<GeometryTool>(kGeometryTools, request.tool);
+  if (!tool) {
+    return make_error(ErrorKind::InvalidParameter,
+                      fmt::format("Bilinmeyen geometri aracı: '{}'", request.tool));
   }
-  if (tool == "common_tangent") {
-    Result<Curve> f2 =
-        second_curve(request, "Ortak teğet hesabı için 2. fonksiyon (f₂) gereklidir");
-    if (!f2) return std::move(f2).error();
-    return common_tangents(*f1, *f2, request.x_min, request.x_max);
-  }
-  if (tool == "nearest_points") {
-    Result<Curve> f2 =
-        second_curve(request, "En yakın nokta analizi için 2. fonksiyon (f₂) gereklidir");
-    if (!f2) return std::move(f2).error();
-    // The probes are clamped into [x_min, x_max], which needs the two in order.
-    if (request.x_min > request.x_max) {
-      return make_error(ErrorKind::InvalidParameter,
-                        "x_max değeri x_min değerinden büyük olmalıdır");
+  switch (*tool) {
+    case GeometryTool::ExternalTangent:
+      return external_tangents(*f1, request.ext_x, request.ext_y, request.x_min, request.x_max);
+    case GeometryTool::CommonTangent: {
+      Result<Curve> f2 =
+          second_curve(request, "Ortak teğet hesabı için 2. fonksiyon (f₂) gereklidir");
+      if (!f2) return std::move(f2).error();
+      return common_tangents(*f1, *f2, request.x_min, request.x_max);
     }
-    return nearest_points(*f1, *f2, request.x_min, request.x_max);
+    case GeometryTool::NearestPoints: {
+      Result<Curve> f2 =
+          second_curve(request, "En yakın nokta analizi için 2. fonksiyon (f₂) gereklidir");
+      if (!f2) return std::move(f2).error();
+      // The probes are clamped into [x_min, x_max], which needs the two in order.
+      if (request.x_min > request.x_max) {
+        return make_error(ErrorKind::InvalidParameter,
+                          "x_max değeri x_min değerinden büyük olmalıdır");
+      }
+      return nearest_points(*f1, *f2, request.x_min, request.x_max);
+    }
   }
   return make_error(ErrorKind::InvalidParameter,
                     fmt::format("Bilinmeyen geometri aracı: '{}'", request.tool));

@@ -1,6 +1,7 @@
 #include "core/linalg/equation_system.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "core/parser/parser.h"
 #include "core/parser/variable_map.h"
 #include "core/support/equation_text.h"
+#include "core/support/keyword_table.h"
 #include "core/support/number_format.h"
 #include "core/support/unicode.h"
 
@@ -23,16 +25,25 @@ namespace {
 using Vector = std::vector<double>;
 using DirectSolver = Result<Vector> (*)(const DenseRows&, const Vector&);
 
-struct DirectMethod {
-  std::string_view keyword;
-  DirectSolver solve;
+// A linear method reads the system as A·x = b and solves it directly or iteratively;
+// Newton–Raphson takes the equations as they stand.
+enum class Route { Direct, Jacobi, GaussSeidel, Newton };
+
+struct SystemMethod {
+  Route route;
+  DirectSolver solve = nullptr;  // for Route::Direct
 };
 
-constexpr DirectMethod kDirectMethods[] = {
-    {"gauss_jordan", solve_gauss_jordan}, {"lu", solve_by_lu},
-    {"inverse", solve_by_inverse},        {"qr", solve_by_qr},
-    {"cholesky", solve_by_cholesky},
-};
+// Any other keyword runs Newton–Raphson.
+constexpr std::array<Keyword<SystemMethod>, 7> kSystemMethods{{
+    {"gauss_jordan", {Route::Direct, solve_gauss_jordan}},
+    {"lu", {Route::Direct, solve_by_lu}},
+    {"inverse", {Route::Direct, solve_by_inverse}},
+    {"qr", {Route::Direct, solve_by_qr}},
+    {"cholesky", {Route::Direct, solve_by_cholesky}},
+    {"jacobi", {Route::Jacobi}},
+    {"gauss_seidel", {Route::GaussSeidel}},
+}};
 
 // The equations f_i (roots sought) and the variable names, bound together for evaluation.
 class EquationSet {
@@ -240,20 +251,19 @@ Result<SystemSolverResponse> solve_system(const SystemSolverRequest& request) {
 
   SystemSolverResponse response;
   Outcome outcome;
-  const auto direct = std::find_if(std::begin(kDirectMethods), std::end(kDirectMethods),
-                                   [&](const DirectMethod& d) { return d.keyword == method; });
-  const bool iterative = method == "jacobi" || method == "gauss_seidel";
-  if (direct != std::end(kDirectMethods) || iterative) {
+  const SystemMethod chosen =
+      keyword_or<SystemMethod>(kSystemMethods, method, SystemMethod{Route::Newton});
+  if (chosen.route != Route::Newton) {
     auto system = extract_linear_system(set);
     if (!system) return std::move(system).error();
     auto& [a, b] = *system;
     response.diagonal_dominant = diagonally_dominant(a);
-    if (iterative) {
-      auto r = iterate_linear(a, b, start, method == "gauss_seidel", tolerance, limit);
+    if (chosen.route != Route::Direct) {
+      auto r = iterate_linear(a, b, start, chosen.route == Route::GaussSeidel, tolerance, limit);
       if (!r) return std::move(r).error();
       outcome = std::move(*r);
     } else {
-      Result<Vector> x = direct->solve(a, b);
+      Result<Vector> x = chosen.solve(a, b);
       if (!x) return std::move(x).error();
       outcome.x = std::move(*x);
       outcome.converged = true;
@@ -284,7 +294,7 @@ Result<SystemSolverResponse> solve_system(const SystemSolverRequest& request) {
   }
   // A linear method reads the system as A·x = b; an equation that is not linear gives an A
   // whose solution does not satisfy it. That answer is refused, pointing to Newton–Raphson.
-  if ((direct != std::end(kDirectMethods) || iterative) && outcome.converged) {
+  if (chosen.route != Route::Newton && outcome.converged) {
     double scale = 1.0;
     for (double v : response.extracted_vector_b.value_or(std::vector<double>{})) {
       scale = std::max(scale, std::abs(v));

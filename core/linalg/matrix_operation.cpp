@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 
 #include "core/linalg/decompositions.h"
+#include "core/support/keyword_table.h"
 #include "core/support/number_format.h"
-#include "core/support/unicode.h"
 
 namespace norva::core {
 
@@ -19,7 +19,6 @@ enum class Needs { Nothing, MatrixB, RightHandSide };
 using Run = std::function<Result<MatrixOpResponse>(const MatrixOpRequest&)>;
 
 struct Operation {
-  std::string_view keyword;
   Needs needs;
   Run run;
 };
@@ -72,8 +71,9 @@ Result<MatrixOpResponse> scaled(const MatrixOpRequest& r, double factor, std::st
   return matrix_answer(std::move(*m), std::move(message));
 }
 
-const std::vector<Operation>& operations() {
-  static const std::vector<Operation> table = {
+// Any other keyword is refused.
+const std::vector<Keyword<Operation>>& operations() {
+  static const std::vector<Keyword<Operation>> table = {
       {"add", Needs::MatrixB, with_b(add, "A + B toplandı")},
       {"subtract", Needs::MatrixB, with_b(subtract, "A - B çıkarıldı")},
       {"multiply", Needs::MatrixB, with_b(multiply, "A × B çarpıldı")},
@@ -153,18 +153,17 @@ Result<MatrixProperties> matrix_properties(const Matrix2D& a) {
 }
 
 Result<MatrixOpResponse> matrix_operation(std::string_view op, const MatrixOpRequest& request) {
-  const std::string keyword = to_lower_full(op);
-  for (const Operation& operation : operations()) {
-    if (operation.keyword != keyword) continue;
-    if (operation.needs != Needs::Nothing && !request.matrix_b) {
-      return make_error(ErrorKind::InvalidParameter, operation.needs == Needs::MatrixB
-                                                         ? "B matrisi gereklidir"
-                                                         : "B sağ taraf matrisi gereklidir");
-    }
-    return operation.run(request);
+  const Operation* operation = find_keyword_row<Operation>(operations(), op);
+  if (!operation) {
+    return make_error(ErrorKind::InvalidParameter,
+                      fmt::format("Desteklenmeyen matris işlemi: '{}'", op));
   }
-  return make_error(ErrorKind::InvalidParameter,
-                    fmt::format("Desteklenmeyen matris işlemi: '{}'", op));
+  if (operation->needs != Needs::Nothing && !request.matrix_b) {
+    return make_error(ErrorKind::InvalidParameter, operation->needs == Needs::MatrixB
+                                                       ? "B matrisi gereklidir"
+                                                       : "B sağ taraf matrisi gereklidir");
+  }
+  return operation->run(request);
 }
 
 }  // namespace norva::core

@@ -8,9 +8,9 @@
 
 #include <fmt/format.h>
 
-#include "core/numerical/univariate_function.h"
+#include "core/parser/univariate_function.h"
+#include "core/support/keyword_table.h"
 #include "core/support/number_format.h"
-#include "core/support/unicode.h"
 
 namespace norva::core {
 
@@ -110,18 +110,18 @@ Result<RuleValue> gauss(const UnivariateFunction& f, double a, double b, std::ui
 }
 
 struct RequestedRule {
-  std::string_view keyword;
   std::string_view display;
   std::size_t comparison_index;  // where the rule sits in the comparison list
 };
 
 // The comparison lists Gauss first, then Simpson 1/3, Simpson 3/8 and the trapezoid.
-constexpr RequestedRule kRules[] = {
-    {"gauss", "5-Noktalı Gauss-Legendre Kuadratürü", 0},
-    {"simpson13", "Simpson 1/3 Kuralı", 1},
-    {"simpson38", "Simpson 3/8 Kuralı", 2},
-    {"trapezoid", "Yamuk (Trapezoidal) Kuralı", 3},
-};
+// Any other keyword is refused.
+constexpr std::array<Keyword<RequestedRule>, 4> kRules{{
+    {"gauss", {"5-Noktalı Gauss-Legendre Kuadratürü", 0}},
+    {"simpson13", {"Simpson 1/3 Kuralı", 1}},
+    {"simpson38", {"Simpson 3/8 Kuralı", 2}},
+    {"trapezoid", {"Yamuk (Trapezoidal) Kuralı", 3}},
+}};
 
 std::string summary_for(std::size_t index, const RuleValue& r, double a, double b) {
   const std::string limits = fmt::format("∫ [{}, {}]", format_fixed(a, 2), format_fixed(b, 2));
@@ -167,7 +167,6 @@ Result<IntegrationResponse> integrate(const IntegrationRequest& request) {
   if (!f) return std::move(f).error();
   const std::uint64_t n =
       request.intervals ? std::clamp<std::uint64_t>(*request.intervals, 6, 100000) : 200;
-  const std::string method = to_lower_full(request.method);
   const double a = request.a;
   const double b = request.b;
   if (a == b) {
@@ -191,9 +190,8 @@ Result<IntegrationResponse> integrate(const IntegrationRequest& request) {
   constexpr std::array<std::string_view, 4> kComparisonNames = {
       "5-Noktalı Kompozit Gauss-Legendre", "Simpson 1/3 Kuralı", "Simpson 3/8 Kuralı",
       "Yamuk (Trapezoidal) Kuralı"};
-  const auto rule = std::find_if(std::begin(kRules), std::end(kRules),
-                                 [&](const RequestedRule& r) { return r.keyword == method; });
-  if (rule == std::end(kRules)) {
+  const std::optional<RequestedRule> rule = find_keyword<RequestedRule>(kRules, request.method);
+  if (!rule) {
     return make_error(ErrorKind::InvalidParameter,
                       fmt::format("Desteklenmeyen integral yöntemi: '{}'. ('trapezoid', "
                                   "'simpson13', 'simpson38', 'gauss' seçin)",

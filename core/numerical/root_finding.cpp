@@ -1,6 +1,7 @@
 #include "core/numerical/root_finding.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -8,10 +9,10 @@
 #include <fmt/format.h>
 
 #include "core/calculus/numeric_derivative.h"
-#include "core/numerical/univariate_function.h"
+#include "core/parser/univariate_function.h"
 #include "core/support/equation_text.h"
+#include "core/support/keyword_table.h"
 #include "core/support/number_format.h"
-#include "core/support/unicode.h"
 
 namespace norva::core {
 
@@ -416,6 +417,22 @@ Result<RootFinderResponse> scan(const UnivariateFunction& f, double a, std::opti
   return out;
 }
 
+// Every method takes the start a and the optional second point b; Newton needs no b.
+using RootMethod = Result<RootFinderResponse> (*)(const UnivariateFunction&, double,
+                                                  std::optional<double>, const Settings&);
+
+// Any other keyword is refused.
+constexpr std::array<Keyword<RootMethod>, 7> kRootMethods{{
+    {"newton", [](const UnivariateFunction& f, double a, std::optional<double>,
+                  const Settings& s) { return newton(f, a, s); }},
+    {"secant", secant},
+    {"bisection", bisection},
+    {"regula_falsi", regula_falsi},
+    {"false_position", regula_falsi},
+    {"scan_all", scan},
+    {"all", scan},
+}};
+
 }  // namespace
 
 Result<RootFinderResponse> find_root(const RootFinderRequest& request) {
@@ -427,18 +444,14 @@ Result<RootFinderResponse> find_root(const RootFinderRequest& request) {
   if (request.max_iterations) {
     s.limit = std::clamp<std::uint64_t>(*request.max_iterations, 5, 1000);
   }
-  const std::string method = to_lower_full(request.method);
-  if (method == "newton") return newton(*f, request.a, s);
-  if (method == "secant") return secant(*f, request.a, request.b, s);
-  if (method == "bisection") return bisection(*f, request.a, request.b, s);
-  if (method == "regula_falsi" || method == "false_position") {
-    return regula_falsi(*f, request.a, request.b, s);
+  const std::optional<RootMethod> method = find_keyword<RootMethod>(kRootMethods, request.method);
+  if (!method) {
+    return make_error(ErrorKind::InvalidParameter,
+                      fmt::format("Desteklenmeyen kök bulma yöntemi: '{}'. ('newton', "
+                                  "'bisection', 'secant', 'regula_falsi', 'scan_all' seçin)",
+                                  request.method));
   }
-  if (method == "scan_all" || method == "all") return scan(*f, request.a, request.b, s);
-  return make_error(ErrorKind::InvalidParameter,
-                    fmt::format("Desteklenmeyen kök bulma yöntemi: '{}'. ('newton', 'bisection', "
-                                "'secant', 'regula_falsi', 'scan_all' seçin)",
-                                request.method));
+  return (*method)(*f, request.a, request.b, s);
 }
 
 }  // namespace norva::core

@@ -18,14 +18,23 @@ struct Keyword {
   T value;
 };
 
-// The value of the row whose text equals `typed` after full lower-casing; nullopt when none.
+// The value of the row whose text equals `typed` after full lower-casing, in place; null
+// when none.
 template <class T>
-std::optional<T> find_keyword(std::span<const Keyword<T>> table, std::string_view typed) {
+const T* find_keyword_row(std::span<const Keyword<T>> table, std::string_view typed) {
   const std::string lower = to_lower_full(typed);
   for (const Keyword<T>& row : table) {
-    if (row.text == lower) return row.value;
+    if (row.text == lower) return &row.value;
   }
-  return std::nullopt;
+  return nullptr;
+}
+
+// The same, as a copy; nullopt when none.
+template <class T>
+std::optional<T> find_keyword(std::span<const Keyword<T>> table, std::string_view typed) {
+  const T* value = find_keyword_row(table, typed);
+  if (!value) return std::nullopt;
+  return *value;
 }
 
 // The same, with `fallback` for a keyword the table does not know.

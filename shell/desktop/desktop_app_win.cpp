@@ -67,7 +67,8 @@ int run_desktop(const DesktopOptions& /*options*/) {
   }
   state.log(app::LogLevel::Warn, "Updater", kNoUpdaterReason);
 
-  shell::HttpBridge bridge(table, embedded_page_source());
+  // The program travels alone: no interface folder, the pages compiled into it.
+  shell::HttpBridge bridge(table, std::filesystem::path(), embedded_page_source());
   core::Status started = bridge.start(shell::kDefaultServePort);
   if (!started) started = bridge.start(0);  // the usual port is taken: any free one
   if (!started) {

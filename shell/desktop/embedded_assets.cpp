@@ -3,8 +3,9 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <utility>
+
+#include "shell/static_files.h"
 
 namespace norva::desktop {
 
@@ -22,31 +23,6 @@ std::optional<std::string> inflate_exact(std::span<const unsigned char> compress
   return out;
 }
 
-std::string_view mime_type_for(std::string_view path) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kTypes{{
-      {".html", "text/html; charset=utf-8"},
-      {".js", "text/javascript; charset=utf-8"},
-      {".mjs", "text/javascript; charset=utf-8"},
-      {".css", "text/css; charset=utf-8"},
-      {".json", "application/json"},
-      {".svg", "image/svg+xml"},
-      {".png", "image/png"},
-      {".jpg", "image/jpeg"},
-      {".jpeg", "image/jpeg"},
-      {".gif", "image/gif"},
-      {".webp", "image/webp"},
-      {".ico", "image/x-icon"},
-      {".woff", "font/woff"},
-      {".woff2", "font/woff2"},
-      {".ttf", "font/ttf"},
-      {".wasm", "application/wasm"},
-  }};
-  for (const auto& [extension, type] : kTypes) {
-    if (path.ends_with(extension)) return type;
-  }
-  return "application/octet-stream";
-}
-
 std::optional<AssetContent> load_asset(std::string_view request_path) {
   std::string path(request_path.substr(0, request_path.find_first_of("?#")));
   if (path.empty() || path.back() == '/') path += "index.html";
@@ -57,7 +33,7 @@ std::optional<AssetContent> load_asset(std::string_view request_path) {
   if (found == table.end()) return std::nullopt;
   auto bytes = inflate_exact(found->compressed, found->size);
   if (!bytes) return std::nullopt;
-  return AssetContent{std::move(*bytes), mime_type_for(path)};
+  return AssetContent{std::move(*bytes), shell::content_type_for(path)};
 }
 
 }  // namespace norva::desktop

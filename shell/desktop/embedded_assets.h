@@ -36,6 +36,4 @@ std::optional<AssetContent> load_asset(std::string_view request_path);
 std::optional<std::string> inflate_exact(std::span<const unsigned char> compressed,
                                          std::size_t size);
 
-std::string_view mime_type_for(std::string_view path);
-
 }  // namespace norva::desktop

@@ -14,7 +14,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -22,7 +24,6 @@
 
 #include "core/support/engine_error.h"
 #include "shell/page_security.h"
-#include "shell/placeholder_page.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace norva::shell {
@@ -31,11 +32,18 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kOnePlusOne = R"({"req":{"expression":"1+1"}})";
+const std::string kBuiltInIndex = "<!doctype html><title>built in</title>";
+
+// Stands for the interface compiled into the program: one index page.
+std::optional<ServedPage> built_in_page(std::string_view path) {
+  if (path != "/" && path != "/index.html") return std::nullopt;
+  return ServedPage{kBuiltInIndex, "text/html; charset=utf-8"};
+}
 
 class HttpBridgeTest : public testing::AppFixture {
  protected:
   void start(const fs::path& ui_dir) {
-    bridge_ = std::make_unique<HttpBridge>(table, ui_dir);
+    bridge_ = std::make_unique<HttpBridge>(table, ui_dir, built_in_page);
     const core::Status started = bridge_->start(0);
     ASSERT_TRUE(started.ok()) << started.error().display();
     ASSERT_NE(bridge_->port(), 0);
@@ -173,10 +181,11 @@ TEST_F(HttpBridgeTest, BodyOverSixteenMebibytesIsRefused) {
   EXPECT_EQ(history_size(), 1u);
 }
 
-TEST_F(HttpBridgeTest, PlaceholderPageCarriesStrictHeadersAndNoInlineScript) {
+TEST_F(HttpBridgeTest, WithoutAFolderTheBuiltInPagesAreServedWithStrictHeaders) {
   const auto page = client().Get("/");
   ASSERT_TRUE(page);
   EXPECT_EQ(page->status, 200);
+  EXPECT_EQ(page->body, kBuiltInIndex);
   EXPECT_EQ(page->get_header_value("Content-Type"), "text/html; charset=utf-8");
   const std::string csp = page->get_header_value("Content-Security-Policy");
   EXPECT_NE(csp.find("default-src 'self'"), std::string::npos) << csp;
@@ -186,20 +195,30 @@ TEST_F(HttpBridgeTest, PlaceholderPageCarriesStrictHeadersAndNoInlineScript) {
   EXPECT_EQ(csp, kContentSecurityPolicy);
   EXPECT_EQ(page->get_header_value("X-Content-Type-Options"), "nosniff");
   EXPECT_EQ(page->get_header_value("Referrer-Policy"), "no-referrer");
+
+  const auto missing = client().Get("/nothing-here.js");
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->status, 404);
+}
+
+// The stand-in page (embedded while the interface is not built) must work under the strict
+// policy in a browser tab too: no inline script, and its calls carry the access token.
+TEST_F(HttpBridgeTest, TheStandInPageIsTurkishAndItsScriptSendsTheToken) {
+  bridge_->stop();
+  start(NORVA_STAND_IN_UI_DIR);
+  const auto page = client().Get("/");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->status, 200);
   EXPECT_NE(page->body.find("lang=\"tr\""), std::string::npos);
   EXPECT_EQ(page->body.find("<script>"), std::string::npos);
 
-  const std::string script_path(kPlaceholderScriptPath);
-  EXPECT_NE(page->body.find("<script src=\"" + script_path + "\""), std::string::npos);
+  const std::string script_path = "/main.js";
+  EXPECT_NE(page->body.find("src=\"" + script_path + "\""), std::string::npos);
   const auto script = client().Get(script_path.c_str());
   ASSERT_TRUE(script);
   EXPECT_EQ(script->status, 200);
   EXPECT_EQ(script->get_header_value("Content-Type"), "text/javascript; charset=utf-8");
   EXPECT_NE(script->body.find(std::string(kTokenHeader)), std::string::npos);
-
-  const auto missing = client().Get("/nothing-here.js");
-  ASSERT_TRUE(missing);
-  EXPECT_EQ(missing->status, 404);
 }
 
 TEST_F(HttpBridgeTest, PagesAreRefusedForAForeignHostToo) {

@@ -131,6 +131,11 @@ TEST_P(ServeBinaryTest, PrintsItsUrlAnswersAndStopsCleanlyOnSignal) {
   ASSERT_TRUE(info);
   EXPECT_EQ(info->status, 200);
   EXPECT_EQ(nlohmann::json::parse(info->body)["name"], "Norva Calculator Studio");
+  // The --ui-dir folder does not exist: the pages compiled into the program are served.
+  const auto index = client.Get("/");
+  ASSERT_TRUE(index);
+  EXPECT_EQ(index->status, 200);
+  EXPECT_NE(index->body.find("<title>Norva Calculator Studio</title>"), std::string::npos);
 
   ASSERT_EQ(kill(pid_, GetParam()), 0);
   int status = 0;

@@ -53,6 +53,7 @@ TEST(ContentTypeTest, FollowsTheExtension) {
   EXPECT_EQ(content_type_for("logo.svg"), "image/svg+xml");
   EXPECT_EQ(content_type_for("data.bin"), "application/octet-stream");
   EXPECT_EQ(content_type_for("README"), "application/octet-stream");
+  EXPECT_EQ(content_type_for("engine.wasm"), "application/wasm");
 }
 
 }  // namespace

@@ -16,9 +16,6 @@
 namespace norva::core {
 namespace {
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
-
 Expr tree_of(const std::string& text) {
   Result<ParsedExpression> result = parse_expression(text);
   EXPECT_TRUE(result.ok()) << text << ": " << (result ? "" : result.error().display());
@@ -32,9 +29,7 @@ TEST_P(CompiledAgreesWithTree, AtEveryPoint) {
   const Expr tree = tree_of(GetParam());
   const std::vector<std::string> names = {"x", "Y"};
   const CompiledExpression program = compile(tree, names);
-  const std::vector<double> xs = {-2.0, -1.0, -0.0,  0.0,   1e-16, 0.5,   1.0, 1.5707963267948966,
-                                  2.0,  3.7,  171.0, 1e300, kInf,  -kInf, kNaN};
-  for (const double x : xs) {
+  for (const double x : kFormulaPoints) {
     for (const double y : {-0.75, 0.0, 2.0, 7.0}) {
       const Result<double> walked = evaluate_expr(tree, VariableMap{{"X", x}, {"y", y}});
       const Result<double> run = program.evaluate({x, y});

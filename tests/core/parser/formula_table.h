@@ -3,11 +3,16 @@
 // errors, unbound names, nesting and implicit products. Variables x and Y.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <vector>
 
+#include "core/parser/parser.h"
 #include "core/support/result.h"
 
 namespace norva::core {
@@ -20,6 +25,21 @@ inline std::string describe_result(const Result<double>& result) {
   if (std::isnan(*result)) return "NaN";
   return "value bits " + std::to_string(std::bit_cast<std::uint64_t>(*result));
 }
+
+// A formula of the table, parsed; a formula that does not parse fails the test.
+inline ParsedExpression parsed_formula(const std::string& text) {
+  Result<ParsedExpression> result = parse_expression(text);
+  EXPECT_TRUE(result.ok()) << text << ": " << (result ? "" : result.error().display());
+  return result ? std::move(*result) : ParsedExpression{};
+}
+
+// The values of x the paths are compared at: signed zeros, a tiny and a huge value, π/2,
+// the factorial's limit, both infinities and NaN.
+inline const std::vector<double> kFormulaPoints = [] {
+  const double inf = std::numeric_limits<double>::infinity();
+  return std::vector<double>{-2.0, -1.0, -0.0,  0.0,   1e-16, 0.5,  1.0,         1.5707963267948966,
+                             2.0,  3.7,  171.0, 1e300, inf,   -inf, std::nan("")};
+}();
 
 inline constexpr const char* kEvaluatorFormulas[] = {"x^2 + 3*x - 5",
                                                      "sin(x)*exp(-x^2/4)",

@@ -19,17 +19,8 @@
 namespace norva::core {
 namespace {
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
-
-ParsedExpression parsed(const std::string& text) {
-  Result<ParsedExpression> result = parse_expression(text);
-  EXPECT_TRUE(result.ok()) << text << ": " << (result ? "" : result.error().display());
-  return result ? std::move(result).value() : ParsedExpression{};
-}
-
 Jet jet_of(const std::string& formula, double x0, unsigned degree) {
-  Result<Jet> jet = taylor_jet(parsed(formula), "x", x0, degree);
+  Result<Jet> jet = taylor_jet(parsed_formula(formula), "x", x0, degree);
   EXPECT_TRUE(jet.ok()) << formula << " at " << x0 << ": " << (jet ? "" : jet.error().display());
   return jet ? *jet : Jet{};
 }
@@ -37,9 +28,8 @@ Jet jet_of(const std::string& formula, double x0, unsigned degree) {
 class JetValueAgreesWithEvaluator : public testing::TestWithParam<const char*> {};
 
 TEST_P(JetValueAgreesWithEvaluator, AtEveryPoint) {
-  const ParsedExpression f = parsed(GetParam());
-  for (const double x : {-2.0, -1.0, -0.0, 0.0, 1e-16, 0.5, 1.0, 1.5707963267948966, 2.0, 3.7,
-                         171.0, 1e300, kInf, -kInf, kNaN}) {
+  const ParsedExpression f = parsed_formula(GetParam());
+  for (const double x : kFormulaPoints) {
     for (const double y : {-0.75, 0.0, 2.0, 7.0}) {
       const Result<double> walked = evaluate_expr(f.root, VariableMap{{"X", x}, {"y", y}});
       const JetBinding bindings[] = {{"x", Jet::variable(x, 6)}, {"Y", Jet::constant(y, 6)}};
@@ -232,7 +222,7 @@ TEST(Jet, NonSmoothPointsLowerTheDegree) {
 }
 
 TEST(Jet, OtherBindingsAreConstantsAndTheLaterBindingWins) {
-  const ParsedExpression f = parsed("x*y + sin(Y)");
+  const ParsedExpression f = parsed_formula("x*y + sin(Y)");
   const JetBinding bindings[] = {
       {"y", Jet::constant(5.0, 3)}, {"x", Jet::variable(2.0, 3)}, {"Y", Jet::variable(0.0, 3)}};
   const Result<Jet> jet = evaluate_jet(f.root, bindings, 3);

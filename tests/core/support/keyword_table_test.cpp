@@ -34,6 +34,9 @@ TEST(KeywordTable, MatchesAfterFullLowerCasingAndFallsBackOnlyWhenAsked) {
         << c.typed;
   }
   EXPECT_EQ(keyword_or<Scheme>(kSchemes, "unknown", Scheme::Explicit), Scheme::Explicit);
+  // The row itself, for tables whose values are not cheap to copy.
+  EXPECT_EQ(find_keyword_row<Scheme>(kSchemes, "Örtük"), &kSchemes[2].value);
+  EXPECT_EQ(find_keyword_row<Scheme>(kSchemes, "unknown"), nullptr);
 }
 
 }  // namespace

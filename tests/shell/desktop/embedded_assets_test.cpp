@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "shell/static_files.h"
+
 namespace norva::desktop {
 namespace {
 
@@ -46,12 +48,13 @@ TEST(EmbeddedAssets, InflateRejectsWrongSizesAndCorruptData) {
   EXPECT_FALSE(inflate_exact(corrupt, text.size()).has_value());
 }
 
+// The embedded pages are typed by the same table as the served folder's files.
 TEST(EmbeddedAssets, ContentTypes) {
-  EXPECT_EQ(mime_type_for("/assets/index-4f2a.js"), "text/javascript; charset=utf-8");
-  EXPECT_EQ(mime_type_for("/assets/index.css"), "text/css; charset=utf-8");
-  EXPECT_EQ(mime_type_for("/logo.svg"), "image/svg+xml");
-  EXPECT_EQ(mime_type_for("/font.woff2"), "font/woff2");
-  EXPECT_EQ(mime_type_for("/data.bin"), "application/octet-stream");
+  EXPECT_EQ(shell::content_type_for("/assets/index-4f2a.js"), "text/javascript; charset=utf-8");
+  EXPECT_EQ(shell::content_type_for("/assets/index.css"), "text/css; charset=utf-8");
+  EXPECT_EQ(shell::content_type_for("/logo.svg"), "image/svg+xml");
+  EXPECT_EQ(shell::content_type_for("/font.woff2"), "font/woff2");
+  EXPECT_EQ(shell::content_type_for("/data.bin"), "application/octet-stream");
 }
 
 }  // namespace
