@@ -34,16 +34,36 @@ Expr mul(Expr a, Expr b) {
   return binary(BinaryOperator::Mul, std::move(a), std::move(b));
 }
 
-std::size_t height(const Expr& e) {
-  if (const auto* u = e.as<Expr::Unary>()) return 1 + height(*u->operand);
+// The height of a tree and whether a further simplify pass leaves it as it is. On a tree that
+// simplify returned, only a negation it built around a negation can change in another pass:
+// every other node was kept with the operands it still has, and simplify is deterministic.
+struct TreeShape {
+  std::size_t height = 0;
+  bool settled = true;
+};
+
+void measure(const Expr& e, std::size_t depth, TreeShape& shape) {
+  shape.height = std::max(shape.height, depth);
+  if (const auto* u = e.as<Expr::Unary>()) {
+    const Expr& operand = *u->operand;
+    if (u->op == UnaryOperator::Pos || operand.is<Expr::Unary>() || operand.is<Expr::Number>()) {
+      shape.settled = false;
+    }
+    return measure(operand, depth + 1, shape);
+  }
   if (const auto* b = e.as<Expr::Binary>()) {
-    return 1 + std::max(height(*b->left), height(*b->right));
+    measure(*b->left, depth + 1, shape);
+    return measure(*b->right, depth + 1, shape);
   }
-  std::size_t tallest = 0;
   if (const auto* c = e.as<Expr::Call>()) {
-    for (const Expr& arg : c->args) tallest = std::max(tallest, height(arg));
+    for (const Expr& arg : c->args) measure(arg, depth + 1, shape);
   }
-  return 1 + tallest;
+}
+
+TreeShape shape_of(const Expr& e) {
+  TreeShape shape;
+  measure(e, 1, shape);
+  return shape;
 }
 
 // Derivative trees copy their operands, so each order can multiply the size of the tree (a
@@ -159,9 +179,12 @@ class Differentiator {
 class DerivativeChain {
  public:
   DerivativeChain(const ParsedExpression& parsed, std::string_view variable)
-      : variable_(variable), current_(simplify(parsed.root)) {}
+      : variable_(variable), current_(simplify(parsed.root)), shape_(shape_of(current_)) {}
 
-  const Expr& current() const { return current_; }
+  // The text of the current order, simplified once more for display.
+  std::string text() const {
+    return shape_.settled ? expr_to_text(current_) : expr_to_text(simplify(current_));
+  }
 
   // Moves to the next order; false (and no further orders) once a bound is exceeded.
   bool next() {
@@ -171,7 +194,8 @@ class DerivativeChain {
     within_bounds_ = !d.exhausted();
     if (within_bounds_) {
       current_ = simplify(std::move(derivative));
-      within_bounds_ = height(current_) <= kMaxDerivativeHeight;
+      shape_ = shape_of(current_);
+      within_bounds_ = shape_.height <= kMaxDerivativeHeight;
     }
     return within_bounds_;
   }
@@ -179,6 +203,7 @@ class DerivativeChain {
  private:
   std::string_view variable_;
   Expr current_;
+  TreeShape shape_;
   bool within_bounds_ = true;
 };
 
@@ -203,16 +228,15 @@ std::string derivative_text(const ParsedExpression& parsed, std::string_view var
   for (unsigned i = 0; i < order; ++i) {
     if (!chain.next()) return unwritten_derivative(variable, order);
   }
-  return expr_to_text(simplify(chain.current()));
+  return chain.text();
 }
 
 std::vector<std::string> derivative_texts(const ParsedExpression& parsed, std::string_view variable,
                                           unsigned max_order) {
   DerivativeChain chain(parsed, variable);
-  std::vector<std::string> texts{expr_to_text(simplify(chain.current()))};
+  std::vector<std::string> texts{chain.text()};
   for (unsigned order = 1; order <= max_order; ++order) {
-    texts.push_back(chain.next() ? expr_to_text(simplify(chain.current()))
-                                 : unwritten_derivative(variable, order));
+    texts.push_back(chain.next() ? chain.text() : unwritten_derivative(variable, order));
   }
   return texts;
 }

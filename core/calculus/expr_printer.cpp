@@ -1,5 +1,4 @@
 #include <cmath>
-#include <initializer_list>
 #include <string_view>
 #include <variant>
 
@@ -17,29 +16,6 @@ constexpr double kE = 2.718281828459045;
 bool is_sum(const Expr& e) {
   const auto* b = e.as<Expr::Binary>();
   return b != nullptr && (b->op == BinaryOperator::Add || b->op == BinaryOperator::Sub);
-}
-
-// Joins pieces with one allocation; also sidesteps a false -Wrestrict warning of GCC 12 on
-// chains of "literal" + std::string.
-std::string concat(std::initializer_list<std::string_view> pieces) {
-  std::string text;
-  for (std::string_view piece : pieces) text.append(piece);
-  return text;
-}
-
-std::string wrapped(const Expr& e) {
-  return concat({"(", expr_to_text(e), ")"});
-}
-
-std::string wrapped_if_sum(const Expr& e) {
-  return is_sum(e) ? wrapped(e) : expr_to_text(e);
-}
-
-void replace_all(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
-    text.replace(at, from.size(), to);
-    at += to.size();
-  }
 }
 
 std::string number_text(double v) {
@@ -61,54 +37,134 @@ bool exponent_needs_parentheses(const Expr& exponent) {
   return !exponent.is<Expr::Variable>() && !exponent.is<Expr::Call>();
 }
 
-std::string binary_text(const Expr::Binary& b) {
-  const Expr& l = *b.left;
-  const Expr& r = *b.right;
-  switch (b.op) {
-    case BinaryOperator::Add: {
-      std::string text = concat({expr_to_text(l), " + ", expr_to_text(r)});
-      replace_all(text, "+ -", "- ");
-      return text;
-    }
-    case BinaryOperator::Sub:
-      // The right side keeps its parentheses: x - (y + z) is not x - y + z.
-      return concat({expr_to_text(l), " - ", wrapped_if_sum(r)});
-    case BinaryOperator::Mul:
-      return concat({wrapped_if_sum(l), "·", wrapped_if_sum(r)});
-    case BinaryOperator::Div:
-      return concat({wrapped(l), " / ", wrapped(r)});
-    case BinaryOperator::Pow:
-      return concat({base_needs_parentheses(l) ? wrapped(l) : expr_to_text(l), "^",
-                     exponent_needs_parentheses(r) ? wrapped(r) : expr_to_text(r)});
-    case BinaryOperator::Mod:
-      return concat({"(", expr_to_text(l), " mod ", expr_to_text(r), ")"});
-  }
-  return {};
-}
+// Appends the text of each node to one string. The text of a node is the same as if it were
+// printed alone and then appended.
+class Printer {
+ public:
+  explicit Printer(std::string& out) : out_(out) {}
 
-struct Printer {
-  std::string operator()(const Expr::Number& n) const { return number_text(n.value); }
-  std::string operator()(const Expr::Variable& v) const { return v.name; }
-  std::string operator()(const Expr::Unary& u) const {
-    if (u.op == UnaryOperator::Pos) return expr_to_text(*u.operand);
-    return concat({"-", wrapped_if_sum(*u.operand)});
+  void print(const Expr& e) {
+    std::visit([this](const auto& node) { text(node); }, e.node);
   }
-  std::string operator()(const Expr::Binary& b) const { return binary_text(b); }
-  std::string operator()(const Expr::Call& c) const {
-    const bool unevaluated = is_unevaluated_derivative(c.name);
-    std::string text = c.name + (unevaluated ? "[" : "(");
-    for (std::size_t i = 0; i < c.args.size(); ++i) {
-      if (i > 0) text += ", ";
-      text += expr_to_text(c.args[i]);
+
+ private:
+  void wrapped(const Expr& e) {
+    out_ += '(';
+    print(e);
+    out_ += ')';
+  }
+
+  void wrapped_if_sum(const Expr& e) {
+    if (is_sum(e)) {
+      wrapped(e);
+    } else {
+      print(e);
     }
-    return text + (unevaluated ? "]" : ")");
   }
+
+  // Names and numbers are the only texts that may hold a '+' of their own.
+  void leaf(std::string_view text) {
+    if (text.find('+') != std::string_view::npos) ++leaves_with_plus_;
+    out_ += text;
+  }
+
+  void text(const Expr::Number& n) { leaf(number_text(n.value)); }
+  void text(const Expr::Variable& v) { leaf(v.name); }
+  void text(const Expr::Unary& u) {
+    if (u.op == UnaryOperator::Pos) return print(*u.operand);
+    out_ += '-';
+    wrapped_if_sum(*u.operand);
+  }
+  void text(const Expr::Call& c) {
+    const bool unevaluated = is_unevaluated_derivative(c.name);
+    leaf(c.name);
+    out_ += unevaluated ? '[' : '(';
+    for (std::size_t i = 0; i < c.args.size(); ++i) {
+      if (i > 0) out_ += ", ";
+      print(c.args[i]);
+    }
+    out_ += unevaluated ? ']' : ')';
+  }
+
+  void text(const Expr::Binary& b) {
+    const Expr& l = *b.left;
+    const Expr& r = *b.right;
+    switch (b.op) {
+      case BinaryOperator::Add:
+        return sum(l, r);
+      case BinaryOperator::Sub:
+        // The right side keeps its parentheses: x - (y + z) is not x - y + z.
+        print(l);
+        out_ += " - ";
+        return wrapped_if_sum(r);
+      case BinaryOperator::Mul:
+        wrapped_if_sum(l);
+        out_ += "·";
+        return wrapped_if_sum(r);
+      case BinaryOperator::Div:
+        wrapped(l);
+        out_ += " / ";
+        return wrapped(r);
+      case BinaryOperator::Pow:
+        if (base_needs_parentheses(l)) {
+          wrapped(l);
+        } else {
+          print(l);
+        }
+        out_ += '^';
+        if (exponent_needs_parentheses(r)) {
+          wrapped(r);
+        } else {
+          print(r);
+        }
+        return;
+      case BinaryOperator::Mod:
+        out_ += '(';
+        print(l);
+        out_ += " mod ";
+        print(r);
+        out_ += ')';
+        return;
+    }
+  }
+
+  // "l + r" with every "+ -" of the sum's text written "- ". Outside names and numbers a '+'
+  // only comes from the " + " of a sum, whose "+ -" the sum itself has already replaced, so
+  // unless a name or number holds a '+' only the " + " just written can start one.
+  void sum(const Expr& l, const Expr& r) {
+    const std::size_t start = out_.size();
+    const std::size_t plus_before = leaves_with_plus_;
+    print(l);
+    const std::size_t junction = out_.size();
+    out_ += " + ";
+    print(r);
+    if (leaves_with_plus_ != plus_before) {
+      replace_all_from(start);
+    } else if (out_.compare(junction + 1, 3, "+ -") == 0) {
+      out_.replace(junction + 1, 3, "- ");
+    }
+  }
+
+  void replace_all_from(std::size_t start) {
+    constexpr std::string_view from = "+ -";
+    constexpr std::string_view to = "- ";
+    for (std::size_t at = out_.find(from, start); at != std::string::npos;
+         at = out_.find(from, at)) {
+      out_.replace(at, from.size(), to);
+      at += to.size();
+    }
+  }
+
+  std::string& out_;
+  std::size_t leaves_with_plus_ = 0;
 };
 
 }  // namespace
 
 std::string expr_to_text(const Expr& expr) {
-  return std::visit(Printer{}, expr.node);
+  std::string text;
+  Printer(text).print(expr);
+  return text;
 }
 
 }  // namespace norva::core

@@ -67,31 +67,39 @@ std::optional<Expr> fold(BinaryOperator op, Expr& l, Expr& r) {
   return std::nullopt;
 }
 
-}  // namespace
-
-// Works in place on the tree it owns, so a kept node keeps its storage.
-Expr simplify(Expr&& expr) {
+// Simplifies the tree in place: a kept node is neither moved nor copied, and a folded node
+// is replaced by its result.
+void simplify_in_place(Expr& expr) {
   if (auto* u = expr.as<Expr::Unary>()) {
-    Expr operand = simplify(std::move(*u->operand));
-    if (u->op == UnaryOperator::Pos) return operand;
-    if (const double* c = number_value(operand)) return number(-*c);
-    if (auto* inner = operand.as<Expr::Unary>(); inner && inner->op == UnaryOperator::Neg) {
+    Expr& operand = *u->operand;
+    simplify_in_place(operand);
+    if (u->op == UnaryOperator::Pos) {
+      Expr kept = std::move(operand);
+      expr = std::move(kept);
+    } else if (const double* c = number_value(operand)) {
+      expr = number(-*c);
+    } else if (auto* inner = operand.as<Expr::Unary>(); inner && inner->op == UnaryOperator::Neg) {
       Expr unwrapped = std::move(*inner->operand);
-      return unwrapped;
+      expr = std::move(unwrapped);
     }
-    *u->operand = std::move(operand);
-    return std::move(expr);
+    return;
   }
   if (auto* b = expr.as<Expr::Binary>()) {
-    *b->left = simplify(std::move(*b->left));
-    *b->right = simplify(std::move(*b->right));
-    if (std::optional<Expr> folded = fold(b->op, *b->left, *b->right)) return std::move(*folded);
-    return std::move(expr);
+    simplify_in_place(*b->left);
+    simplify_in_place(*b->right);
+    if (std::optional<Expr> folded = fold(b->op, *b->left, *b->right)) expr = std::move(*folded);
+    return;
   }
   // Calls are never evaluated: sin(0) stays a call.
   if (auto* c = expr.as<Expr::Call>()) {
-    for (Expr& arg : c->args) arg = simplify(std::move(arg));
+    for (Expr& arg : c->args) simplify_in_place(arg);
   }
+}
+
+}  // namespace
+
+Expr simplify(Expr&& expr) {
+  simplify_in_place(expr);
   return std::move(expr);
 }
 
