@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <variant>
@@ -73,6 +74,8 @@ constexpr std::size_t kMaxDerivativeNodes = 250'000;
 constexpr std::size_t kMaxDerivativeHeight = 1'024;
 // More than any rule adds besides its copies of operands.
 constexpr std::size_t kNodesPerRule = 10;
+// What simplify takes for a zero.
+constexpr double kZeroTolerance = 1e-14;
 
 class Differentiator {
  public:
@@ -81,6 +84,21 @@ class Differentiator {
 
   Expr operator()(const Expr& e) const {
     if (!charge(kNodesPerRule)) return number(0);
+    return std::visit([this](const auto& node) { return rule(node); }, e.node);
+  }
+
+  // simplify(d(e)) built node by node, each node simplified as it is made, for a tree e that
+  // another simplify pass leaves as it is (so copies of its parts need no simplifying).
+  // Charges the same nodes as d(e).
+  Expr simplified(const Expr& e) const {
+    if (!charge(kNodesPerRule)) return number(0);
+    if (const auto* u = e.as<Expr::Unary>()) {
+      Expr d = simplified(*u->operand);
+      if (u->op == UnaryOperator::Pos) return d;
+      return step(unary(UnaryOperator::Neg, std::move(d)));
+    }
+    if (const auto* b = e.as<Expr::Binary>()) return simplified_binary(*b);
+    if (const auto* c = e.as<Expr::Call>()) return simplified_call(*c);
     return std::visit([this](const auto& node) { return rule(node); }, e.node);
   }
 
@@ -95,6 +113,66 @@ class Differentiator {
     }
     budget_ -= nodes;
     return true;
+  }
+
+  static Expr step(Expr e) {
+    simplify_node(e);
+    return e;
+  }
+
+  // The simplified d·other (or other·d, d_first false) where d is simplified: a zero d makes
+  // the product 0 without copying a non-number `other`.
+  Expr product(Expr d, const Expr& other, bool d_first) const {
+    const auto* n = d.as<Expr::Number>();
+    if (n != nullptr && std::fabs(n->value) < kZeroTolerance && !other.is<Expr::Number>()) {
+      charge(node_count(other));
+      return number(0);
+    }
+    return d_first ? step(mul(std::move(d), copy(other))) : step(mul(copy(other), std::move(d)));
+  }
+
+  Expr simplified_binary(const Expr::Binary& node) const {
+    const Expr& l = *node.left;
+    const Expr& r = *node.right;
+    switch (node.op) {
+      case BinaryOperator::Add:
+      case BinaryOperator::Sub: {
+        Expr dl = simplified(l);
+        return step(binary(node.op, std::move(dl), simplified(r)));
+      }
+      case BinaryOperator::Mul: {
+        Expr dl = simplified(l);
+        Expr dr = simplified(r);
+        Expr left = product(std::move(dl), r, true);
+        return step(binary(BinaryOperator::Add, std::move(left), product(std::move(dr), l, false)));
+      }
+      case BinaryOperator::Div: {
+        Expr dl = simplified(l);
+        Expr dr = simplified(r);
+        Expr left = product(std::move(dl), r, true);
+        Expr numerator =
+            step(binary(BinaryOperator::Sub, std::move(left), product(std::move(dr), l, false)));
+        return step(binary(BinaryOperator::Div, std::move(numerator),
+                           step(binary(BinaryOperator::Pow, copy(r), number(2)))));
+      }
+      case BinaryOperator::Pow:
+      case BinaryOperator::Mod:
+        // The rules of two operands take the derivatives unsimplified.
+        return simplify(rule(node));
+    }
+    return number(0);
+  }
+
+  Expr simplified_call(const Expr::Call& node) const {
+    if (node.args.empty()) return number(0);
+    const FunctionEntry* function = find_function(FoldedName(node.name).view());
+    if (function != nullptr && function->derivative != nullptr &&
+        !(function->derivative2 != nullptr && node.args.size() == 2)) {
+      const Expr& u = node.args.front();
+      Expr outer = charge(node_count(u)) ? simplify(function->derivative(u)) : number(0);
+      return step(mul(std::move(outer), simplified(u)));
+    }
+    return simplify(rule(node));
   }
 
   Expr copy(const Expr& e) const { return charge(node_count(e)) ? e : number(0); }
@@ -190,10 +268,11 @@ class DerivativeChain {
   bool next() {
     if (!within_bounds_) return false;
     const Differentiator d(variable_, kMaxDerivativeNodes);
-    Expr derivative = d(current_);
+    // On a settled tree the derivative is simplified as it is built, to the same tree.
+    Expr derivative = shape_.settled ? d.simplified(current_) : d(current_);
     within_bounds_ = !d.exhausted();
     if (within_bounds_) {
-      current_ = simplify(std::move(derivative));
+      current_ = shape_.settled ? std::move(derivative) : simplify(std::move(derivative));
       shape_ = shape_of(current_);
       within_bounds_ = shape_.height <= kMaxDerivativeHeight;
     }

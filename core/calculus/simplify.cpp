@@ -71,8 +71,23 @@ std::optional<Expr> fold(BinaryOperator op, Expr& l, Expr& r) {
 // is replaced by its result.
 void simplify_in_place(Expr& expr) {
   if (auto* u = expr.as<Expr::Unary>()) {
+    simplify_in_place(*u->operand);
+  } else if (auto* b = expr.as<Expr::Binary>()) {
+    simplify_in_place(*b->left);
+    simplify_in_place(*b->right);
+  } else if (auto* c = expr.as<Expr::Call>()) {
+    // Calls are never evaluated: sin(0) stays a call.
+    for (Expr& arg : c->args) simplify_in_place(arg);
+    return;
+  }
+  simplify_node(expr);
+}
+
+}  // namespace
+
+void simplify_node(Expr& expr) {
+  if (auto* u = expr.as<Expr::Unary>()) {
     Expr& operand = *u->operand;
-    simplify_in_place(operand);
     if (u->op == UnaryOperator::Pos) {
       Expr kept = std::move(operand);
       expr = std::move(kept);
@@ -82,21 +97,10 @@ void simplify_in_place(Expr& expr) {
       Expr unwrapped = std::move(*inner->operand);
       expr = std::move(unwrapped);
     }
-    return;
-  }
-  if (auto* b = expr.as<Expr::Binary>()) {
-    simplify_in_place(*b->left);
-    simplify_in_place(*b->right);
+  } else if (auto* b = expr.as<Expr::Binary>()) {
     if (std::optional<Expr> folded = fold(b->op, *b->left, *b->right)) expr = std::move(*folded);
-    return;
-  }
-  // Calls are never evaluated: sin(0) stays a call.
-  if (auto* c = expr.as<Expr::Call>()) {
-    for (Expr& arg : c->args) simplify_in_place(arg);
   }
 }
-
-}  // namespace
 
 Expr simplify(Expr&& expr) {
   simplify_in_place(expr);
