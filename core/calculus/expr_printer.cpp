@@ -1,7 +1,10 @@
 #include <cmath>
+#include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 
+#include "core/calculus/expr_graph.h"
 #include "core/calculus/symbolic.h"
 #include "core/support/number_format.h"
 
@@ -9,14 +12,11 @@ namespace norva::core {
 
 namespace {
 
+using Id = ExprGraph::Id;
+
 constexpr double kTolerance = 1e-12;
 constexpr double kPi = 3.141592653589793;
 constexpr double kE = 2.718281828459045;
-
-bool is_sum(const Expr& e) {
-  const auto* b = e.as<Expr::Binary>();
-  return b != nullptr && (b->op == BinaryOperator::Add || b->op == BinaryOperator::Sub);
-}
 
 std::string number_text(double v) {
   if (std::fabs(v - kPi) < kTolerance) return "π";
@@ -27,38 +27,56 @@ std::string number_text(double v) {
 }
 
 // A leading minus would apply to the whole power, so a negative base keeps its parentheses.
-bool base_needs_parentheses(const Expr& base) {
-  if (const auto* n = base.as<Expr::Number>()) return std::signbit(n->value);
-  return !base.is<Expr::Variable>();
+bool base_needs_parentheses(const ExprGraph::Node& base) {
+  if (base.kind == ExprKind::Number) return std::signbit(base.value);
+  return base.kind != ExprKind::Variable;
 }
 
-bool exponent_needs_parentheses(const Expr& exponent) {
-  if (const auto* n = exponent.as<Expr::Number>()) return std::signbit(n->value);
-  return !exponent.is<Expr::Variable>() && !exponent.is<Expr::Call>();
+bool exponent_needs_parentheses(const ExprGraph::Node& exponent) {
+  if (exponent.kind == ExprKind::Number) return std::signbit(exponent.value);
+  return exponent.kind != ExprKind::Variable && exponent.kind != ExprKind::Call;
 }
 
 // Appends the text of each node to one string. The text of a node is the same as if it were
 // printed alone and then appended.
 class Printer {
  public:
-  explicit Printer(std::string& out) : out_(out) {}
+  Printer(const ExprGraph& graph, std::string& out) : graph_(graph), out_(out) {}
 
-  void print(const Expr& e) {
-    std::visit([this](const auto& node) { text(node); }, e.node);
+  void print(Id id) {
+    const ExprGraph::Node& n = graph_.node(id);
+    switch (n.kind) {
+      case ExprKind::Number:
+        return leaf(number_text(n.value));
+      case ExprKind::Variable:
+        return leaf(graph_.name(id));
+      case ExprKind::Unary:
+        return unary(n, graph_.children(id)[0]);
+      case ExprKind::Binary:
+        return binary(static_cast<BinaryOperator>(n.op), graph_.children(id));
+      case ExprKind::Call:
+        return call(id);
+    }
   }
 
  private:
-  void wrapped(const Expr& e) {
+  bool is_sum(Id id) const {
+    const ExprGraph::Node& n = graph_.node(id);
+    const auto op = static_cast<BinaryOperator>(n.op);
+    return n.kind == ExprKind::Binary && (op == BinaryOperator::Add || op == BinaryOperator::Sub);
+  }
+
+  void wrapped(Id id) {
     out_ += '(';
-    print(e);
+    print(id);
     out_ += ')';
   }
 
-  void wrapped_if_sum(const Expr& e) {
-    if (is_sum(e)) {
-      wrapped(e);
+  void wrapped_if_sum(Id id) {
+    if (is_sum(id)) {
+      wrapped(id);
     } else {
-      print(e);
+      print(id);
     }
   }
 
@@ -68,28 +86,29 @@ class Printer {
     out_ += text;
   }
 
-  void text(const Expr::Number& n) { leaf(number_text(n.value)); }
-  void text(const Expr::Variable& v) { leaf(v.name); }
-  void text(const Expr::Unary& u) {
-    if (u.op == UnaryOperator::Pos) return print(*u.operand);
+  void unary(const ExprGraph::Node& n, Id operand) {
+    if (static_cast<UnaryOperator>(n.op) == UnaryOperator::Pos) return print(operand);
     out_ += '-';
-    wrapped_if_sum(*u.operand);
+    wrapped_if_sum(operand);
   }
-  void text(const Expr::Call& c) {
-    const bool unevaluated = is_unevaluated_derivative(c.name);
-    leaf(c.name);
+
+  void call(Id id) {
+    const std::string_view name = graph_.name(id);
+    const bool unevaluated = is_unevaluated_derivative(name);
+    leaf(name);
     out_ += unevaluated ? '[' : '(';
-    for (std::size_t i = 0; i < c.args.size(); ++i) {
+    const auto args = graph_.children(id);
+    for (std::size_t i = 0; i < args.size(); ++i) {
       if (i > 0) out_ += ", ";
-      print(c.args[i]);
+      print(args[i]);
     }
     out_ += unevaluated ? ']' : ')';
   }
 
-  void text(const Expr::Binary& b) {
-    const Expr& l = *b.left;
-    const Expr& r = *b.right;
-    switch (b.op) {
+  void binary(BinaryOperator op, std::span<const Id> operands) {
+    const Id l = operands[0];
+    const Id r = operands[1];
+    switch (op) {
       case BinaryOperator::Add:
         return sum(l, r);
       case BinaryOperator::Sub:
@@ -106,13 +125,13 @@ class Printer {
         out_ += " / ";
         return wrapped(r);
       case BinaryOperator::Pow:
-        if (base_needs_parentheses(l)) {
+        if (base_needs_parentheses(graph_.node(l))) {
           wrapped(l);
         } else {
           print(l);
         }
         out_ += '^';
-        if (exponent_needs_parentheses(r)) {
+        if (exponent_needs_parentheses(graph_.node(r))) {
           wrapped(r);
         } else {
           print(r);
@@ -131,7 +150,7 @@ class Printer {
   // "l + r" with every "+ -" of the sum's text written "- ". Outside names and numbers a '+'
   // only comes from the " + " of a sum, whose "+ -" the sum itself has already replaced, so
   // unless a name or number holds a '+' only the " + " just written can start one.
-  void sum(const Expr& l, const Expr& r) {
+  void sum(Id l, Id r) {
     const std::size_t start = out_.size();
     const std::size_t plus_before = leaves_with_plus_;
     print(l);
@@ -155,16 +174,22 @@ class Printer {
     }
   }
 
+  const ExprGraph& graph_;
   std::string& out_;
   std::size_t leaves_with_plus_ = 0;
 };
 
 }  // namespace
 
-std::string expr_to_text(const Expr& expr) {
+std::string graph_text(const ExprGraph& graph, ExprGraph::Id id) {
   std::string text;
-  Printer(text).print(expr);
+  Printer(graph, text).print(id);
   return text;
+}
+
+std::string expr_to_text(const Expr& expr) {
+  ExprGraph graph;
+  return graph_text(graph, graph.add(expr));
 }
 
 }  // namespace norva::core

@@ -37,8 +37,6 @@ inline bool is_unevaluated_derivative(std::string_view call_name) {
 Expr simplify(const Expr& expr);
 // The same pass over a tree the caller gives up, reusing its nodes.
 Expr simplify(Expr&& expr);
-// The pass's step at one node whose operands the pass has already simplified.
-void simplify_node(Expr& expr);
 
 // Display text: numbers near pi, e or an integer as such, others with four decimals;
 // products with the middle dot; quotients fully parenthesised.
