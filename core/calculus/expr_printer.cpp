@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "core/calculus/expr_graph.h"
 #include "core/calculus/symbolic.h"
@@ -38,12 +39,49 @@ bool exponent_needs_parentheses(const ExprGraph::Node& exponent) {
 }
 
 // Appends the text of each node to one string. The text of a node is the same as if it were
-// printed alone and then appended.
+// printed alone and then appended, so a node printed before is copied from where its text
+// still stands in the string instead of being printed again.
 class Printer {
  public:
-  Printer(const ExprGraph& graph, std::string& out) : graph_(graph), out_(out) {}
+  Printer(const ExprGraph& graph, std::string& out)
+      : graph_(graph), out_(out), printed_(graph.size()) {}
 
   void print(Id id) {
+    if (const Printed& p = printed_[id]; p.standing) {
+      out_.reserve(out_.size() + p.length);
+      out_.append(out_.data() + p.start, p.length);
+      leaves_with_plus_ += p.leaves_with_plus;
+      return;
+    }
+    const std::size_t start = out_.size();
+    const std::size_t plus_before = leaves_with_plus_;
+    write(id);
+    printed_[id] = {start, out_.size() - start, leaves_with_plus_ - plus_before, true};
+    standing_.push_back(id);
+  }
+
+ private:
+  // Where the text of a node stands in the string.
+  struct Printed {
+    std::size_t start = 0;
+    std::size_t length = 0;
+    std::size_t leaves_with_plus = 0;
+    bool standing = false;
+  };
+
+  // The string is only ever rewritten from `position` on (a sum's "+ -"): texts ending after
+  // it no longer stand where they were. Texts are listed in the order they were finished,
+  // which is also the order of their ends.
+  void rewritten_from(std::size_t position) {
+    while (!standing_.empty()) {
+      Printed& p = printed_[standing_.back()];
+      if (p.start + p.length <= position) break;
+      p.standing = false;
+      standing_.pop_back();
+    }
+  }
+
+  void write(Id id) {
     const ExprGraph::Node& n = graph_.node(id);
     switch (n.kind) {
       case ExprKind::Number:
@@ -59,7 +97,6 @@ class Printer {
     }
   }
 
- private:
   bool is_sum(Id id) const {
     const ExprGraph::Node& n = graph_.node(id);
     const auto op = static_cast<BinaryOperator>(n.op);
@@ -158,8 +195,10 @@ class Printer {
     out_ += " + ";
     print(r);
     if (leaves_with_plus_ != plus_before) {
+      rewritten_from(start);
       replace_all_from(start);
     } else if (out_.compare(junction + 1, 3, "+ -") == 0) {
+      rewritten_from(junction + 1);
       out_.replace(junction + 1, 3, "- ");
     }
   }
@@ -177,6 +216,8 @@ class Printer {
   const ExprGraph& graph_;
   std::string& out_;
   std::size_t leaves_with_plus_ = 0;
+  std::vector<Printed> printed_;  // by node id
+  std::vector<Id> standing_;      // the nodes whose text stands, in the order finished
 };
 
 }  // namespace
