@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace norva::core {
@@ -59,8 +60,10 @@ ExprGraph::Id ExprGraph::intern(Node node, std::span<const Id> kids) {
     node.height = std::max(node.height, k.height + 1);
     node.holds_nan = node.holds_nan || k.holds_nan;
   }
-  if (!kids.empty() && kids.data() >= children_.data() &&
-      kids.data() < children_.data() + children_.size()) {
+  // std::less orders pointers into different arrays too.
+  const std::less<const Id*> before;
+  if (!kids.empty() && !before(kids.data(), children_.data()) &&
+      before(kids.data(), children_.data() + children_.size())) {
     // The children of another node: copied out before the list can grow under them.
     const std::vector<Id> copy(kids.begin(), kids.end());
     children_.insert(children_.end(), copy.begin(), copy.end());
