@@ -169,6 +169,40 @@ TEST(Calculator, Failures) {
             "desteklenir");
 }
 
+// A text that cannot be read is answered with the column where reading stopped, counted in
+// UTF-16 units of the text as typed (before the calculator's rewrites and trimming).
+TEST(Calculator, ParseFailureGivesTheColumnInTheTypedText) {
+  struct Case {
+    const char* expression;
+    const char* angle_mode;
+    std::size_t column;
+  };
+  const Case cases[] = {
+      {"2+*3", "radian", 2},
+      {"  1+  ", "radian", 4},                           // the end of the formula
+      {"\u03C0\u00B7\u03C0\u00F7\u00F72", "radian", 4},  // π·π÷÷2
+      {"a\U0001D465+*", "radian", 4},                    // 𝑥 takes two UTF-16 units
+      {"sin(30)+)", "degree", 8},                        // after the degree rewrite
+      {"sin()", "degree", 4},
+      {"7 mod * 2", "radian", 6},  // after " mod " became "%"
+      {"4!+)", "radian", 3},       // after n! became fact(n)
+      {"(2+3", "degree", 4},
+      {"1 $ 2", "radian", 2},  // a character the tokenizer refuses
+  };
+  for (const Case& c : cases) {
+    const auto answer = evaluate_values({{c.expression}, c.angle_mode});
+    ASSERT_TRUE(answer.ok());
+    const EvaluatedValue& value = answer->values.at(0);
+    EXPECT_FALSE(value.value.has_value()) << c.expression;
+    EXPECT_TRUE(value.error.starts_with("Matematiksel İfade Ayrıştırma Hatası: ")) << value.error;
+    EXPECT_EQ(value.error_column, c.column) << c.expression;
+  }
+  // Only a text that cannot be read has a column.
+  const auto others = evaluate_values({{"1/0", "2+2", ""}, "radian"});
+  ASSERT_TRUE(others.ok());
+  for (const EvaluatedValue& value : others->values) EXPECT_FALSE(value.error_column.has_value());
+}
+
 // Tiny inputs make a tiny answer the true one: no snapping to zero by either rule.
 TEST(Calculator, TinyInputsKeepTinyAnswers) {
   struct Case {
