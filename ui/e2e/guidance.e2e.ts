@@ -72,9 +72,19 @@ describe("calculator", () => {
     await input.press("Enter");
     await expect.poll(() => display.textContent()).toContain("Ayrıştırma Hatası");
     expect(await display.textContent()).not.toContain("5");
+    // The symbol as typed (not a token name), and the place where reading stopped, marked.
+    expect(await display.textContent()).toContain("Beklenmeyen sembol: '*'");
+    const spot = page.getByTestId("calc-error-spot");
+    await expect.poll(() => spot.locator("mark").textContent()).toBe("*");
+    expect(await spot.textContent()).toContain("Okuma 3. karakterde durdu");
+    expect(requestsOf("evaluate_values").at(-1)!.body.req).toEqual({ expressions: ["2+*3"], angle_mode: "degree" });
+    await input.fill("sin(30)·π÷");
+    await input.press("Enter");
+    await expect.poll(() => spot.textContent()).toContain("İfade burada eksik kaldı");
     await input.fill("10^400");
     await input.press("Enter");
     await expect.poll(() => display.textContent()).toContain("taşma");
+    expect(await spot.count()).toBe(0);  // an overflow is not a place in the text
   });
 
   it("an operator typed after a result continues from it", async () => {
