@@ -28,7 +28,7 @@ struct EvaluateExpressionResponse {
   std::string angle_mode;
 };
 
-// The text the parser sees: signs replaced, " mod " turned into %, n! into fact(n) and,
+// The text the parser sees: " mod " turned into %, n! into fact(n) and,
 // in degree or gradian mode, the trigonometric calls rescaled. angle_mode is lower-cased.
 std::string prepare_calculator_text(std::string_view trimmed_text, std::string_view angle_mode);
 

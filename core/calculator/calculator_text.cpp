@@ -40,15 +40,6 @@ TracedText traced(std::string_view text) {
   return {std::move(decoded.chars), std::move(decoded.byte_offsets)};
 }
 
-// The typographic signs become their ASCII operators, character for character.
-void replace_typographic_signs(TracedText& text) {
-  for (char32_t& c : text.chars) {
-    if (c == U'\u00D7') c = U'*';
-    if (c == U'\u00F7') c = U'/';
-    if (c == U'\u2212') c = U'-';
-  }
-}
-
 // Every blank-delimited " mod " becomes "%", scanning left to right without overlaps.
 TracedText replace_mod_word(const TracedText& text) {
   static constexpr std::u32string_view kWord = U" mod ";
@@ -249,9 +240,9 @@ TracedText rewrite_angle_units(TracedText text, std::string_view angle_mode) {
 
 PreparedCalculatorText prepare_calculator_text_traced(std::string_view trimmed_text,
                                                       std::string_view angle_mode) {
-  TracedText text = traced(trimmed_text);
-  replace_typographic_signs(text);
-  text = replace_mod_word(text);
+  // ×, ÷ and − are left as typed: the parser reads them as *, / and -, and its messages then
+  // quote what the user wrote.
+  TracedText text = replace_mod_word(traced(trimmed_text));
   text = rewrite_postfix_factorial(text);
   text = rewrite_angle_units(std::move(text), angle_mode);
 

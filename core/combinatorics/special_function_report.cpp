@@ -174,7 +174,7 @@ Result<SpecialFunctionResponse> calculate_special_function(const SpecialFunction
   if (std::isinf(selected->value)) {
     return make_error(ErrorKind::Domain,
                       fmt::format("{} değeri sayı aralığını aşıyor (taşma): en büyük sayı "
-                                  "yaklaşık 1.8 × 10^308",
+                                  "yaklaşık 1.8 × 10³⁰⁸",
                                   selected->call));
   }
   SpecialFunctionResponse response;

@@ -139,7 +139,7 @@ TEST_F(CommandEnvelope, AnOverflowIsRefusedNotAnsweredAsNull) {
   ASSERT_FALSE(reply.ok) << reply.value;
   EXPECT_EQ(reply.value,
             "Tanım Kümesi Hatası: Γ(200.0000) değeri sayı aralığını aşıyor (taşma): en büyük sayı "
-            "yaklaşık 1.8 × 10^308");
+            "yaklaşık 1.8 × 10³⁰⁸");
   EXPECT_EQ(history_size(), 0u);
 }
 

@@ -25,7 +25,9 @@ EvaluateExpressionRequest request(std::string expression, std::string angle_mode
 
 TEST(CalculatorText, RewritesSignsModFactorialAndAngles) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
-      {"2 × 3 ÷ 4 − 1", "radian", "2 * 3 / 4 - 1"},
+      // The typographic signs are the parser's own operators: they stay as typed, so a message
+      // quotes the sign the user wrote.
+      {"2 × 3 ÷ 4 − 1", "radian", "2 × 3 ÷ 4 − 1"},
       {"7 mod 3", "radian", "7%3"},
       {"mod(7, 3)", "radian", "mod(7, 3)"},
       {"5!", "radian", "fact(5)"},
@@ -197,6 +199,9 @@ TEST(Calculator, ParseFailureGivesTheColumnInTheTypedText) {
     EXPECT_TRUE(value.error.starts_with("Matematiksel İfade Ayrıştırma Hatası: ")) << value.error;
     EXPECT_EQ(value.error_column, c.column) << c.expression;
   }
+  const auto divided_twice = evaluate_expression(request("2 ÷ ÷ 3"));
+  ASSERT_FALSE(divided_twice.ok());
+  EXPECT_EQ(divided_twice.error().detail, "Beklenmeyen sembol: '÷'");
   // Only a text that cannot be read has a column.
   const auto others = evaluate_values({{"1/0", "2+2", ""}, "radian"});
   ASSERT_TRUE(others.ok());
@@ -295,8 +300,7 @@ void rewrite_angle_calls(std::string& text, const std::string& name, bool invers
 }
 
 std::string prepare(std::string text, const std::string& mode) {
-  for (const auto& [from, to] :
-       {std::pair<std::string, std::string>{"×", "*"}, {"÷", "/"}, {"−", "-"}, {" mod ", "%"}}) {
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{" mod ", "%"}}) {
     for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
       text.replace(at, from.size(), to);
     }

@@ -142,7 +142,7 @@ TEST(SpecialFunctionCommand, RefusesWithTheTexts) {
       // Γ(200) is beyond the double range: refused, never answered as a value of ∞.
       {{"gamma", 200, std::nullopt, std::nullopt},
        ErrorKind::Domain,
-       "Γ(200.0000) değeri sayı aralığını aşıyor (taşma): en büyük sayı yaklaşık 1.8 × 10^308"},
+       "Γ(200.0000) değeri sayı aralığını aşıyor (taşma): en büyük sayı yaklaşık 1.8 × 10³⁰⁸"},
       {{"Sinh", 1, std::nullopt, std::nullopt},
        ErrorKind::InvalidParameter,
        "Bilinmeyen özel fonksiyon: 'Sinh'"},
