@@ -93,6 +93,7 @@ Result<CombinatoricsResponse> count(const CombinatoricsRequest& request) {
       return make_error(ErrorKind::InvalidParameter, "P(n, r) için r <= n olmalıdır");
     }
     const Selection s = select(n, *request.r);
+    if (std::isinf(s.permutations)) return overflow_error(fmt::format("P({}, {})", n, s.r));
     return answer(s.permutations, fmt::format("P({}, {}) = {}", n, s.r, whole(s.permutations)),
                   permutation_explanation(s));
   }
@@ -100,6 +101,7 @@ Result<CombinatoricsResponse> count(const CombinatoricsRequest& request) {
     const std::uint64_t r = request.r.value_or(0);
     if (r > n) return make_error(ErrorKind::InvalidParameter, "C(n, r) için r <= n olmalıdır");
     const Selection s = select(n, r);
+    if (std::isinf(s.combinations)) return overflow_error(fmt::format("C({}, {})", n, r));
     return answer(s.combinations, fmt::format("C({}, {}) = {}", n, r, whole(s.combinations)),
                   combination_explanation(s));
   }

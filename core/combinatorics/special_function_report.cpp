@@ -188,12 +188,7 @@ Result<SpecialFunctionResponse> calculate_special_function(const SpecialFunction
   if (std::isnan(selected->value)) {
     return make_error(ErrorKind::Domain, fmt::format("{} tanımsız (NaN)", selected->call));
   }
-  if (std::isinf(selected->value)) {
-    return make_error(ErrorKind::Domain,
-                      fmt::format("{} değeri sayı aralığını aşıyor (taşma): en büyük sayı "
-                                  "yaklaşık 1.8 × 10³⁰⁸",
-                                  selected->call));
-  }
+  if (std::isinf(selected->value)) return overflow_error(selected->call);
   SpecialFunctionResponse response;
   response.function_name = std::move(selected->name);
   response.value = selected->value;

@@ -24,6 +24,12 @@ std::string_view error_prefix(ErrorKind kind) {
   return "Sistem / İşlem Hatası: ";
 }
 
+EngineError overflow_error(std::string_view what) {
+  std::string detail(what);
+  detail += " değeri sayı aralığını aşıyor (taşma): en büyük sayı yaklaşık 1.8 × 10³⁰⁸";
+  return make_error(ErrorKind::Domain, std::move(detail));
+}
+
 std::string EngineError::display() const {
   std::string text(error_prefix(kind));
   text += detail;

@@ -38,4 +38,8 @@ inline EngineError make_error(ErrorKind kind, std::string detail) {
   return EngineError{kind, std::move(detail)};
 }
 
+// "{what} değeri sayı aralığını aşıyor (taşma): …", Domain: a single answer that left the
+// double range is refused rather than given as infinity.
+EngineError overflow_error(std::string_view what);
+
 }  // namespace norva::core

@@ -30,12 +30,14 @@ TEST_F(CombinatoricsCommands, CountingRecordsTheOperationAndFormula) {
   ASSERT_EQ(history_size(), 1u);
   expect_last_history("Kombinatorik", "Catalan", "C_4 = 14");
 
-  // Array form, and an infinite value written as null beside its text.
+  // Array form; a count beyond the double range is refused, not answered as infinity.
   const CommandReply huge =
       call("calculate_combinatorics", json::array({2000, 1000, "combination"}));
-  ASSERT_TRUE(huge.ok) << huge.value;
-  EXPECT_TRUE(huge.value["result"].is_null());
-  EXPECT_EQ(huge.value["result_string"], "inf");
+  ASSERT_FALSE(huge.ok) << huge.value;
+  EXPECT_EQ(huge.value,
+            "Tanım Kümesi Hatası: C(2000, 1000) değeri sayı aralığını aşıyor (taşma): "
+            "en büyük sayı yaklaşık 1.8 × 10³⁰⁸");
+  EXPECT_EQ(history_size(), 1u);
 }
 
 TEST_F(CombinatoricsCommands, FailuresAndBadArgumentsRecordNothing) {

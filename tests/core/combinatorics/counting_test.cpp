@@ -64,17 +64,35 @@ TEST(Combinatorics, EdgeValues) {
   EXPECT_EQ(count(30, 15, "combination").result, 155117520);
 }
 
-TEST(Combinatorics, HugeArgumentsEndAtInfinityAtOnce) {
+// Huge arguments answer at once; a count beyond the double range is refused, not given as
+// infinity.
+TEST(Combinatorics, HugeArgumentsAnswerAtOnceAndOverflowIsRefused) {
   const std::uint64_t n = 1'000'000'000'000'000'000;
-  const CombinatoricsResponse p = count(n, n, "permutation");
-  EXPECT_TRUE(std::isinf(p.result));
-  EXPECT_EQ(p.result_string, "inf");
-  EXPECT_TRUE(std::isinf(count(n, n / 2, "combination").result));
   EXPECT_EQ(count(n, n, "combination").result, 1);
   EXPECT_EQ(count(n, 1, "permutation").result, 1e18);
   const std::uint64_t max = std::numeric_limits<std::uint64_t>::max();
-  EXPECT_TRUE(std::isinf(count(max, max, "permutation").result));
   EXPECT_EQ(count(max, 0, "permutation").result, 1);
+  const struct {
+    std::uint64_t n, r;
+    const char* operation;
+    const char* call;
+  } overflows[] = {
+      {n, n, "permutation", "P(1000000000000000000, 1000000000000000000)"},
+      {n, n / 2, "combination", "C(1000000000000000000, 500000000000000000)"},
+      {max, max, "permutation", "P(18446744073709551615, 18446744073709551615)"},
+      {1000, 500, "permutation", "P(1000, 500)"},
+      {1100, 550, "pascal", "C(1100, 550)"},
+  };
+  for (const auto& c : overflows) {
+    EXPECT_EQ(failure(c.n, c.r, c.operation),
+              make_error(ErrorKind::Domain,
+                         std::string(c.call) +
+                             " değeri sayı aralığını aşıyor (taşma): en büyük sayı yaklaşık 1.8 × "
+                             "10³⁰⁸"))
+        << c.call;
+  }
+  // C(2000, 200) is finite though P(2000, 200) is not.
+  EXPECT_NEAR(count(2000, 200, "combination").result / 6.8639459652898084e280, 1.0, 1e-12);
 }
 
 TEST(Combinatorics, RefusesWithTheTexts) {
