@@ -1,6 +1,6 @@
 import { useState } from "react";
 import {
-  Button,
+  CopyButton,
   DataTable,
   Field,
   FormGrid,
@@ -33,7 +33,6 @@ import {
 } from "./taylorLogic";
 import type { CommandResult } from "../../api/commands";
 import { formatNumber as num, formatScientific as sci } from "../../lib/format";
-import { copyAndNotify } from "../../lib/copyAndNotify";
 
 
 type TaylorResult = CommandResult<"calculate_taylor_series">;
@@ -55,7 +54,6 @@ function TaylorLab({ mode }: { mode: "single" | "multi" }) {
 }
 
 function SingleTaylor() {
-  const copy = (text: string) => copyAndNotify(text);
   const [form, setForm] = useState<SingleTaylorForm>(SINGLE_TAYLOR_DEFAULTS);
   const [result, setResult] = useState<{ res: TaylorResult; degree: number; variable: string } | null>(null);
   const [polyForm, setPolyForm] = useState<PolynomialForm>("fraction");
@@ -104,11 +102,7 @@ function SingleTaylor() {
             <ResultCard
               title="Taylor Polinomu"
               tone="success"
-              actions={
-                <Button variant="ghost" icon="copy" onClick={() => void copy(poly)}>
-                  Kopyala
-                </Button>
-              }
+              actions={<CopyButton text={poly} />}
             >
               <SegmentedControl
                 label="Polinom biçimi"
@@ -178,7 +172,6 @@ function SingleTaylor() {
 }
 
 function MultiTaylor() {
-  const copy = (text: string) => copyAndNotify(text);
   const [form, setForm] = useState<MultiTaylorForm>(MULTI_TAYLOR_DEFAULTS);
   const [result, setResult] = useState<{ res: MultiResult; vx: string; vy: string } | null>(null);
   const [useFraction, setUseFraction] = useState<"fraction" | "formatted">("fraction");
@@ -223,11 +216,7 @@ function MultiTaylor() {
             <ResultCard
               title="Açılım"
               tone="success"
-              actions={
-                <Button variant="ghost" icon="copy" onClick={() => void copy(expansion)}>
-                  Kopyala
-                </Button>
-              }
+              actions={<CopyButton text={expansion} />}
             >
               <SegmentedControl
                 label="Açılım biçimi"
