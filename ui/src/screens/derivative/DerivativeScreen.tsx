@@ -41,6 +41,7 @@ import { symbolicLatex } from "./symbolicLatex";
 import type { CommandResult } from "../../api/commands";
 import { graphSeries } from "../analysisCharts";
 import { formatNumber as fmt, formatScientific } from "../../lib/format";
+import { fieldSetter } from "../../lib/formFields";
 
 type SingleResult = CommandResult<"calculate_single_derivative">;
 type OrderRow = SingleResult["orders_table"][number];
@@ -96,7 +97,7 @@ export function DerivativeScreen() {
     useAppStore.getState().clearSharedNavigation();
   }, [shared]);
 
-  const setField = (key: keyof SingleForm) => (e: { target: { value: string } }) => setSingle((f) => ({ ...f, [key]: e.target.value }));
+  const setField = fieldSetter(setSingle);
 
   const sendSingle = async () => {
     const req = singleRequest(await resolveForm(single, { x0: "x₀", order: "Türev Mertebesi" }, evaluateValues));

@@ -37,6 +37,7 @@ import {
 } from "./numericalLogic";
 import type { CommandResult } from "../../api/commands";
 import { formatNumber as num, formatScientific } from "../../lib/format";
+import { fieldSetter } from "../../lib/formFields";
 
 type RootResult = CommandResult<"calculate_root_finding">;
 
@@ -90,7 +91,7 @@ export function NumericalScreen() {
 function Roots({ form, setForm }: { form: RootForm; setForm: (f: (old: RootForm) => RootForm) => void }) {
   const [result, setResult] = useState<RootResult | null>(null);
   const [plot, setPlot] = useState<ChartSeries[] | null>(null);
-  const set = (key: keyof RootForm) => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));
+  const set = fieldSetter(setForm);
 
   const { busy, failure, run } = useRunner<RootForm>({
     failure: "Kök Bulma Hatası",
@@ -169,7 +170,7 @@ function Integral() {
   const [form, setForm] = useState<IntegralForm>(INTEGRAL_DEFAULTS);
   const [result, setResult] = useState<IntegralResult | null>(null);
   const [plot, setPlot] = useState<{ series: ChartSeries[]; a: number; b: number } | null>(null);
-  const set = (key: keyof IntegralForm) => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));
+  const set = fieldSetter(setForm);
 
   const { busy, failure, run } = useRunner<IntegralForm>({
     failure: "İntegral Hatası",

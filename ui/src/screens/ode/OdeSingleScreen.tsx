@@ -10,6 +10,7 @@ import { OdeResultPanel } from "./OdeResultPanel";
 import { TemplateField } from "./TemplateField";
 import { SINGLE_ODE_DEFAULTS, SINGLE_TEMPLATES, odeTableText, singleOdeRequest, type OdePoint, type SingleOdeForm } from "./odeLogic";
 import type { CommandResult } from "../../api/commands";
+import { fieldSetter } from "../../lib/formFields";
 
 type OdeResult = CommandResult<"solve_single_ode">;
 
@@ -29,7 +30,7 @@ export function OdeSingleScreen() {
   const [form, setForm] = useState<SingleOdeForm>(SINGLE_ODE_DEFAULTS);
   const [view, setView] = useState<"summary" | "table">("summary");
   const [result, setResult] = useState<OdeResult | null>(null);
-  const set = (key: keyof SingleOdeForm) => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));
+  const set = fieldSetter(setForm);
 
   const { busy, failure, run } = useRunner<SingleOdeForm>({
     failure: "ODE Çözüm Hatası",

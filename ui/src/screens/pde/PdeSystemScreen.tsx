@@ -17,6 +17,7 @@ import {
   type SystemForm,
 } from "./pdeForm";
 import { PdeResultArea } from "./PdeResultView";
+import { fieldSetter } from "../../lib/formFields";
 
 const NUMBER_FIELDS = { du: "Difüzyon Du", dv: "Difüzyon Dv", length: "Uzunluk L", tMax: "Son zaman T", nx: "Nx", nt: "Nt" } as const;
 
@@ -45,7 +46,7 @@ export function PdeSystemScreen() {
   });
   const atFault = (key: keyof SystemForm) => failure?.field === key;
 
-  const text = (key: keyof SystemForm) => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));
+  const text = fieldSetter(setForm);
 
   return (
     <Screen

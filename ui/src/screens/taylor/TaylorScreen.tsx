@@ -33,6 +33,7 @@ import {
 } from "./taylorLogic";
 import type { CommandResult } from "../../api/commands";
 import { formatNumber as num, formatScientific as sci } from "../../lib/format";
+import { fieldSetter } from "../../lib/formFields";
 
 
 type TaylorResult = CommandResult<"calculate_taylor_series">;
@@ -57,7 +58,7 @@ function SingleTaylor() {
   const [form, setForm] = useState<SingleTaylorForm>(SINGLE_TAYLOR_DEFAULTS);
   const [result, setResult] = useState<{ res: TaylorResult; degree: number; variable: string } | null>(null);
   const [polyForm, setPolyForm] = useState<PolynomialForm>("fraction");
-  const set = (key: keyof SingleTaylorForm) => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));
+  const set = fieldSetter(setForm);
 
   const { busy, failure, run } = useRunner<SingleTaylorForm>({
     failure: "Hesaplama Hatası",
@@ -175,7 +176,7 @@ function MultiTaylor() {
   const [form, setForm] = useState<MultiTaylorForm>(MULTI_TAYLOR_DEFAULTS);
   const [result, setResult] = useState<{ res: MultiResult; vx: string; vy: string } | null>(null);
   const [useFraction, setUseFraction] = useState<"fraction" | "formatted">("fraction");
-  const set = (key: keyof MultiTaylorForm) => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));
+  const set = fieldSetter(setForm);
 
   const { busy, failure, run } = useRunner<MultiTaylorForm>({
     failure: "Hesaplama Hatası",
