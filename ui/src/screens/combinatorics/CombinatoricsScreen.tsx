@@ -81,7 +81,7 @@ function Counting() {
   const [n, setN] = useState("8");
   const [r, setR] = useState("3");
   const [result, setResult] = useState<CountingResult | null>(null);
-  const { busy, failure, run } = useRunner<void>({
+  const { busy, failure, run, atFault } = useRunner<void>({
     failure: "Kombinatorik Hatası",
     task: async () => {
       const entries: Record<string, NumberEntry> = usesR(op) ? { n: { label: "n", text: n }, r: { label: "r", text: r } } : { n: { label: "n", text: n } };
@@ -98,8 +98,8 @@ function Counting() {
         <LabForm onSubmit={() => void calculate()} busy={busy} submitLabel="Hesapla" busyLabel="Hesaplanıyor...">
           <FormGrid columns={3}>
             <Field label="İşlem">{(id) => <Select id={id} options={COUNTING_OPS} value={op} onChange={(e) => setOp(e.target.value as CountingOp)} />}</Field>
-            <Field label="n">{(id) => <NumberInput id={id} value={n} invalid={failure?.field === "n"} onChange={(e) => setN(e.target.value)} />}</Field>
-            {usesR(op) ? <Field label="r">{(id) => <NumberInput id={id} value={r} invalid={failure?.field === "r"} onChange={(e) => setR(e.target.value)} />}</Field> : null}
+            <Field label="n">{(id) => <NumberInput id={id} value={n} invalid={atFault("n")} onChange={(e) => setN(e.target.value)} />}</Field>
+            {usesR(op) ? <Field label="r">{(id) => <NumberInput id={id} value={r} invalid={atFault("r")} onChange={(e) => setR(e.target.value)} />}</Field> : null}
           </FormGrid>
         </LabForm>
       </Panel>
@@ -132,7 +132,7 @@ function Strings() {
   const [prefix, setPrefix] = useState("");
   const [length, setLength] = useState("3");
   const [result, setResult] = useState<StringsResult | null>(null);
-  const { busy, failure, run } = useRunner<number>({
+  const { busy, failure, run, atFault } = useRunner<number>({
     failure: "Dizilim Üretme Hatası",
     task: async (page) => {
       const v = await resolveNumbers({ length: { label: "Uzunluk", text: length } }, evaluateValues);
@@ -151,7 +151,7 @@ function Strings() {
           <FormGrid columns={3}>
             <Field label="Alfabe">{(id) => <TextInput id={id} mono value={alphabet} onChange={(e) => setAlphabet(e.target.value)} />}</Field>
             <Field label="Ön Ek">{(id) => <TextInput id={id} mono value={prefix} onChange={(e) => setPrefix(e.target.value)} />}</Field>
-            <Field label="Uzunluk">{(id) => <NumberInput id={id} value={length} invalid={failure?.field === "length"} onChange={(e) => setLength(e.target.value)} />}</Field>
+            <Field label="Uzunluk">{(id) => <NumberInput id={id} value={length} invalid={atFault("length")} onChange={(e) => setLength(e.target.value)} />}</Field>
           </FormGrid>
         </LabForm>
       </Panel>
@@ -182,7 +182,7 @@ function Polar() {
   const [val1, setVal1] = useState("3");
   const [val2, setVal2] = useState("4");
   const [result, setResult] = useState<PolarResult | null>(null);
-  const { busy, failure, run } = useRunner<void>({
+  const { busy, failure, run, atFault } = useRunner<void>({
     failure: "Dönüşüm Hatası",
     task: async () => {
       const first = mode === "to_polar" ? "x" : "r";
@@ -209,8 +209,8 @@ function Polar() {
             ]}
           />
           <FormGrid columns={2}>
-            <Field label={toPolar ? "x" : "r"}>{(id) => <NumberInput id={id} value={val1} invalid={failure?.field === "val1"} onChange={(e) => setVal1(e.target.value)} />}</Field>
-            <Field label={toPolar ? "y" : "θ (derece)"}>{(id) => <NumberInput id={id} value={val2} invalid={failure?.field === "val2"} onChange={(e) => setVal2(e.target.value)} />}</Field>
+            <Field label={toPolar ? "x" : "r"}>{(id) => <NumberInput id={id} value={val1} invalid={atFault("val1")} onChange={(e) => setVal1(e.target.value)} />}</Field>
+            <Field label={toPolar ? "y" : "θ (derece)"}>{(id) => <NumberInput id={id} value={val2} invalid={atFault("val2")} onChange={(e) => setVal2(e.target.value)} />}</Field>
           </FormGrid>
         </LabForm>
       </Panel>

@@ -151,14 +151,13 @@ export function DerivativeScreen() {
 
   type Job = "single" | "partial" | "hessian";
   const FAILURE_TITLES: Record<Job, string> = { single: "Türev Hatası", partial: "Kısmi Türev Hatası", hessian: "Hessian Hatası" };
-  const { busy, failure, run } = useRunner<Job>({
+  const { busy, failure, run, atFault } = useRunner<Job>({
     failure: (job) => FAILURE_TITLES[job],
     task: (job) => (job === "single" ? sendSingle() : job === "partial" ? sendPartial() : sendHessian()),
   });
   const runSingle = () => run("single");
   const runPartial = () => run("partial");
   const runHessian = () => run("hessian");
-  const atFault = (key: string) => failure?.field === key;
 
   const addRow = () => setRows((r) => [...r, { name: nextVariableName(r.map((x) => x.name)), value: "1" }]);
   const removeRow = (i: number) => setRows((r) => (r.length > 1 ? r.filter((_, j) => j !== i) : r));

@@ -90,7 +90,7 @@ export function MatrixScreen() {
 
 
   type Job = { kind: "op" } | { kind: "decomposition"; which: Decomposition } | { kind: "solve" };
-  const { busy, failure, run } = useRunner<Job>({
+  const { busy, failure, run, atFault } = useRunner<Job>({
     failure: (job) => (job.kind === "solve" ? "Çözüm Hatası" : "Matris Hatası"),
     task: async (job) => {
       const a = await readMatrix(aCells, "A");
@@ -146,7 +146,7 @@ export function MatrixScreen() {
         <Panel title="İşlemler">
           <FormGrid columns={2}>
             <Field label="İşlem">{(id) => <Select id={id} options={OPERATIONS} value={op} onChange={(e) => setOp(e.target.value as MatrixOp)} />}</Field>
-            <Field label="Skaler (s)">{(id) => <NumberInput id={id} value={scalar} invalid={failure?.field === "scalar"} onChange={(e) => setScalar(e.target.value)} />}</Field>
+            <Field label="Skaler (s)">{(id) => <NumberInput id={id} value={scalar} invalid={atFault("scalar")} onChange={(e) => setScalar(e.target.value)} />}</Field>
           </FormGrid>
           <Toolbar label="İşlem">
             <Button variant="primary" icon="arrowRight" busy={busy} busyLabel="Hesaplanıyor..." onClick={() => void runOperation()}>

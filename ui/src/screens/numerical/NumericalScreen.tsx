@@ -93,7 +93,7 @@ function Roots({ form, setForm }: { form: RootForm; setForm: (f: (old: RootForm)
   const [plot, setPlot] = useState<ChartSeries[] | null>(null);
   const set = fieldSetter(setForm);
 
-  const { busy, failure, run } = useRunner<RootForm>({
+  const { busy, failure, run, atFault } = useRunner<RootForm>({
     failure: "Kök Bulma Hatası",
     task: async (typed) => {
       const labels = { a: usesB(typed.method) ? "a (sol uç)" : "Başlangıç x₀", tolerance: "Tolerans", maxIterations: "Maks. İterasyon" };
@@ -106,7 +106,6 @@ function Roots({ form, setForm }: { form: RootForm; setForm: (f: (old: RootForm)
       return ["Kök Arama Tamamlandı", res.summary, res.converged ? "success" : "info"];
     },
   });
-  const atFault = (key: keyof RootForm) => failure?.field === key;
   const solve = () => run(form);
 
   return (
@@ -172,7 +171,7 @@ function Integral() {
   const [plot, setPlot] = useState<{ series: ChartSeries[]; a: number; b: number } | null>(null);
   const set = fieldSetter(setForm);
 
-  const { busy, failure, run } = useRunner<IntegralForm>({
+  const { busy, failure, run, atFault } = useRunner<IntegralForm>({
     failure: "İntegral Hatası",
     task: async (typed) => {
       const req = integralRequest(await resolveForm(typed, { a: "Alt Sınır a", b: "Üst Sınır b", intervals: "Aralık Sayısı (n)" }, evaluateValues));
@@ -185,7 +184,6 @@ function Integral() {
       return ["İntegral Hesaplandı", res.summary];
     },
   });
-  const atFault = (key: keyof IntegralForm) => failure?.field === key;
   const calculate = () => run(form);
 
   return (

@@ -32,7 +32,7 @@ export function OdeSingleScreen() {
   const [result, setResult] = useState<OdeResult | null>(null);
   const set = fieldSetter(setForm);
 
-  const { busy, failure, run } = useRunner<SingleOdeForm>({
+  const { busy, failure, run, atFault } = useRunner<SingleOdeForm>({
     failure: "ODE Çözüm Hatası",
     runOnOpen: SINGLE_ODE_DEFAULTS,
     task: async (typed) => {
@@ -44,7 +44,6 @@ export function OdeSingleScreen() {
       return ["ODE Çözüldü", res.summary];
     },
   });
-  const atFault = (key: keyof SingleOdeForm) => failure?.field === key;
 
   return (
     <Screen title="Diferansiyel Denklem (ODE)" subtitle="y' = f(x, y) başlangıç değer problemi: Euler, Heun, RK4 ve RK8" layout="stack">

@@ -38,7 +38,7 @@ export function OdeSystemScreen() {
   const setText = fieldSetter(setForm);
   const setAt = (key: "equations" | "initial", i: number, value: string) => setForm((f) => ({ ...f, [key]: f[key].map((v, j) => (j === i ? value : v)) }));
 
-  const { busy, failure, run } = useRunner<SystemOdeForm>({
+  const { busy, failure, run, atFault } = useRunner<SystemOdeForm>({
     failure: "Sistem Çözüm Hatası",
     runOnOpen: SYSTEM_ODE_DEFAULTS,
     task: async (typed) => {
@@ -49,7 +49,6 @@ export function OdeSystemScreen() {
       return ["Sistem Çözüldü", res.summary];
     },
   });
-  const atFault = (key: string) => failure?.field === key;
 
   const names = Array.from({ length: form.dimension }, (_, i) => `y${i + 1}`);
   const nameOptions = names.map((n, i) => ({ value: String(i), label: n }));

@@ -42,7 +42,7 @@ export function PdeSingleScreen() {
   const [form, setForm] = useState<SingleForm>(SINGLE_DEFAULTS);
   const [solved, setSolved] = useState<Solved | null>(null);
 
-  const { busy, failure, run } = useRunner<SingleForm>({
+  const { busy, failure, run, atFault } = useRunner<SingleForm>({
     failure: "PDE Çözüm Hatası",
     runOnOpen: SINGLE_DEFAULTS,
     task: async (typed) => {
@@ -58,7 +58,6 @@ export function PdeSingleScreen() {
       return ["PDE Çözüldü", solution.summary];
     },
   });
-  const atFault = (key: keyof SingleForm) => failure?.field === key;
 
   const set = <K extends keyof SingleForm>(key: K) => (value: SingleForm[K]) => setForm((f) => ({ ...f, [key]: value }));
   const text = (key: keyof SingleForm) => (e: { target: { value: string } }) => set(key)(e.target.value as never);

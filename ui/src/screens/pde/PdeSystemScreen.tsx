@@ -30,7 +30,7 @@ export function PdeSystemScreen() {
   const [form, setForm] = useState<SystemForm>(SYSTEM_DEFAULTS);
   const [solved, setSolved] = useState<Solved | null>(null);
 
-  const { busy, failure, run } = useRunner<SystemForm>({
+  const { busy, failure, run, atFault } = useRunner<SystemForm>({
     failure: "PDE Sistem Hatası",
     runOnOpen: SYSTEM_DEFAULTS,
     task: async (typed) => {
@@ -44,7 +44,6 @@ export function PdeSystemScreen() {
       return ["PDE Sistemi Çözüldü", solution.summary];
     },
   });
-  const atFault = (key: keyof SystemForm) => failure?.field === key;
 
   const text = fieldSetter(setForm);
 

@@ -58,7 +58,7 @@ export function SystemSolverScreen() {
   };
   const removeRow = (i: number) => setRows((r) => (r.length > 1 ? r.filter((_, j) => j !== i) : r));
 
-  const { busy, failure, run } = useRunner<void>({
+  const { busy, failure, run, atFault } = useRunner<void>({
     failure: "Çözüm Hatası",
     task: async () => {
       const typed = checkSystem(rows, method, tolerance, maxIterations);
@@ -74,7 +74,6 @@ export function SystemSolverScreen() {
     },
   });
   const solve = () => run();
-  const atFault = (key: string) => failure?.field === key;
 
   const names = result?.solutions.map((s) => s.name) ?? [];
 

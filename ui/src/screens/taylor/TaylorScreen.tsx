@@ -60,7 +60,7 @@ function SingleTaylor() {
   const [polyForm, setPolyForm] = useState<PolynomialForm>("fraction");
   const set = fieldSetter(setForm);
 
-  const { busy, failure, run } = useRunner<SingleTaylorForm>({
+  const { busy, failure, run, atFault } = useRunner<SingleTaylorForm>({
     failure: "Hesaplama Hatası",
     task: async (typed) => {
       const labels = { center: "Merkez (a)", degree: "Derece (n)", rangeMin: "Grafik x min", rangeMax: "Grafik x max", numPoints: "Nokta Sayısı" };
@@ -85,14 +85,14 @@ function SingleTaylor() {
               {(id) => <TextInput id={id} mono value={form.expression} onChange={set("expression")} />}
             </Field>
             <Field label="Değişken">{(id) => <TextInput id={id} mono value={form.variable} onChange={set("variable")} />}</Field>
-            <Field label="Merkez (a)">{(id) => <NumberInput id={id} value={form.center} invalid={failure?.field === "center"} onChange={set("center")} />}</Field>
-            <Field label="Derece (n)">{(id) => <NumberInput id={id} value={form.degree} invalid={failure?.field === "degree"} onChange={set("degree")} />}</Field>
+            <Field label="Merkez (a)">{(id) => <NumberInput id={id} value={form.center} invalid={atFault("center")} onChange={set("center")} />}</Field>
+            <Field label="Derece (n)">{(id) => <NumberInput id={id} value={form.degree} invalid={atFault("degree")} onChange={set("degree")} />}</Field>
             <Field label="Test Noktası x" hint="Boş bırakılırsa gönderilmez">
               {(id) => <TextInput id={id} mono value={form.testX} onChange={set("testX")} />}
             </Field>
-            <Field label="Grafik x min">{(id) => <NumberInput id={id} value={form.rangeMin} invalid={failure?.field === "rangeMin"} onChange={set("rangeMin")} />}</Field>
-            <Field label="Grafik x max">{(id) => <NumberInput id={id} value={form.rangeMax} invalid={failure?.field === "rangeMax"} onChange={set("rangeMax")} />}</Field>
-            <Field label="Nokta Sayısı">{(id) => <NumberInput id={id} value={form.numPoints} invalid={failure?.field === "numPoints"} onChange={set("numPoints")} />}</Field>
+            <Field label="Grafik x min">{(id) => <NumberInput id={id} value={form.rangeMin} invalid={atFault("rangeMin")} onChange={set("rangeMin")} />}</Field>
+            <Field label="Grafik x max">{(id) => <NumberInput id={id} value={form.rangeMax} invalid={atFault("rangeMax")} onChange={set("rangeMax")} />}</Field>
+            <Field label="Nokta Sayısı">{(id) => <NumberInput id={id} value={form.numPoints} invalid={atFault("numPoints")} onChange={set("numPoints")} />}</Field>
           </FormGrid>
         </LabForm>
       </Panel>
@@ -178,7 +178,7 @@ function MultiTaylor() {
   const [useFraction, setUseFraction] = useState<"fraction" | "formatted">("fraction");
   const set = fieldSetter(setForm);
 
-  const { busy, failure, run } = useRunner<MultiTaylorForm>({
+  const { busy, failure, run, atFault } = useRunner<MultiTaylorForm>({
     failure: "Hesaplama Hatası",
     task: async (typed) => {
       const req = multiTaylorRequest(await resolveForm(typed, { centerX: "Merkez x₀", centerY: "Merkez y₀", degree: "Derece" }, evaluateValues));
@@ -202,9 +202,9 @@ function MultiTaylor() {
             </Field>
             <Field label="1. Değişken">{(id) => <TextInput id={id} mono value={form.varX} onChange={set("varX")} />}</Field>
             <Field label="2. Değişken">{(id) => <TextInput id={id} mono value={form.varY} onChange={set("varY")} />}</Field>
-            <Field label="Merkez x₀">{(id) => <NumberInput id={id} value={form.centerX} invalid={failure?.field === "centerX"} onChange={set("centerX")} />}</Field>
-            <Field label="Merkez y₀">{(id) => <NumberInput id={id} value={form.centerY} invalid={failure?.field === "centerY"} onChange={set("centerY")} />}</Field>
-            <Field label="Derece">{(id) => <NumberInput id={id} value={form.degree} invalid={failure?.field === "degree"} onChange={set("degree")} />}</Field>
+            <Field label="Merkez x₀">{(id) => <NumberInput id={id} value={form.centerX} invalid={atFault("centerX")} onChange={set("centerX")} />}</Field>
+            <Field label="Merkez y₀">{(id) => <NumberInput id={id} value={form.centerY} invalid={atFault("centerY")} onChange={set("centerY")} />}</Field>
+            <Field label="Derece">{(id) => <NumberInput id={id} value={form.degree} invalid={atFault("degree")} onChange={set("degree")} />}</Field>
             <Field label="Test x" hint="Boş bırakılırsa gönderilmez">{(id) => <TextInput id={id} mono value={form.testX} onChange={set("testX")} />}</Field>
             <Field label="Test y" hint="Boş bırakılırsa gönderilmez">{(id) => <TextInput id={id} mono value={form.testY} onChange={set("testY")} />}</Field>
           </FormGrid>
