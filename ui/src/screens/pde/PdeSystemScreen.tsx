@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { Field, FormGrid, LabForm, NumberInput, Panel, ProgressBar, Screen, Select, TextInput } from "../../components";
+import { Field, FormGrid, LabForm, NumberInput, Panel, Screen, Select, TextInput } from "../../components";
 import { evaluateValues } from "../../lib/evaluateValues";
 import { resolveForm } from "../../lib/fieldValues";
 import { FormStop } from "../../lib/formStop";
@@ -60,12 +60,7 @@ export function PdeSystemScreen() {
           busy={busy}
           submitLabel="Sistemi Çöz"
           busyLabel="Çözülüyor..."
-          busyStatus={
-            <div className="busy-status" aria-live="polite">
-              <span>Reaksiyon-difüzyon sistemi hesaplanıyor...</span>
-              <ProgressBar label="PDE sistem çözümü sürüyor" />
-            </div>
-          }
+          busyStatus={{ text: "Reaksiyon-difüzyon sistemi hesaplanıyor...", progressLabel: "PDE sistem çözümü sürüyor" }}
         >
           <FormGrid columns={2}>
             <Field label="Reaksiyon F(u,v,x,t)" hint="u denkleminin kaynak terimi" wide>
