@@ -21,4 +21,5 @@ export { Tabs, type TabOption } from "./Tabs";
 export { ProgressBar } from "./ProgressBar";
 export { HeatMap, ProfileAnimation, type FieldSeries } from "./FieldViews";
 export { LabForm, type LabFormProps } from "./LabForm";
+export { LabSplit } from "./LabSplit";
 export { ResultArea } from "./ResultArea";
