@@ -6,8 +6,9 @@ import { Panel } from "./Panel";
 import { ResultArea } from "./ResultArea";
 
 export interface LabSplitProps extends Omit<LabFormProps, "children" | "className"> {
-  /** The form panel's title. */
+  /** The form panel's title, and a tag beside it (a count). */
   title?: string;
+  tag?: ReactNode;
   columns?: 1 | 2 | 3 | 4;
   /** Shown in the form above its fields (a mode switch). */
   lead?: ReactNode;
@@ -21,10 +22,10 @@ export interface LabSplitProps extends Omit<LabFormProps, "children" | "classNam
 }
 
 /** A laboratory side by side: the form in its panel, the result area beside it. */
-export function LabSplit({ title = "Parametreler", columns = 2, lead, failure, result, resultClassName, children, ...form }: LabSplitProps) {
+export function LabSplit({ title = "Parametreler", tag, columns = 2, lead, failure, result, resultClassName, children, ...form }: LabSplitProps) {
   return (
     <div className="split-row">
-      <Panel title={title}>
+      <Panel title={title} tag={tag}>
         <LabForm {...form}>
           {lead}
           <FormGrid columns={columns}>{children}</FormGrid>
