@@ -6,6 +6,7 @@
 #include "core/calculus/multivariable_taylor.h"
 #include "core/calculus/partial_derivative.h"
 #include "core/calculus/single_derivative.h"
+#include "core/calculus/symbolic.h"
 #include "core/calculus/taylor_series.h"
 #include "core/parser/jet_evaluator.h"
 #include "core/parser/parser.h"
@@ -95,6 +96,16 @@ void BM_TaylorSeriesTwentyFourOperators(benchmark::State& state) {
   run_taylor_degree_20(state, kTwentyFourOperators);
 }
 
+// The symbolic texts of orders 0 to 4 alone, the part of the Taylor command that grows
+// fastest with the formula.
+void BM_DerivativeTextsTwentyFourOperators(benchmark::State& state) {
+  const Result<ParsedExpression> parsed = parse_expression(kTwentyFourOperators);
+  for (auto _ : state) {
+    std::vector<std::string> texts = derivative_texts(*parsed, "x", 4);
+    benchmark::DoNotOptimize(texts);
+  }
+}
+
 void BM_TaylorSeriesLongFormula(benchmark::State& state) {
   run_taylor_degree_20(state, kLongFormula);
 }
@@ -124,6 +135,7 @@ BENCHMARK(BM_PartialDerivative)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Hessian)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TaylorSeries)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TaylorSeriesTwentyFourOperators)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DerivativeTextsTwentyFourOperators)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TaylorSeriesLongFormula)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TaylorJetLongFormula)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MultivariableTaylor)->Unit(benchmark::kMicrosecond);

@@ -27,7 +27,8 @@ NORVA_JSON_RECORD(core::EvaluateValuesRequest,
 
 NORVA_JSON_RECORD(core::EvaluatedValue,
                   field("value", &R::value),
-                  field("error", &R::error));
+                  field("error", &R::error),
+                  field("error_column", &R::error_column));
 
 NORVA_JSON_RECORD(core::EvaluateValuesResponse,
                   field("values", &R::values));

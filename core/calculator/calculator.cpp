@@ -109,9 +109,19 @@ int decimal_exponent(double v) {
   return static_cast<int>(p);
 }
 
-}  // namespace
+// The UTF-16 column in the user's text where parsing of the prepared text stopped.
+std::size_t column_in_user_text(std::string_view expression, std::string_view trimmed,
+                                const PreparedCalculatorText& prepared, std::size_t stopped_at) {
+  const std::size_t in_trimmed =
+      stopped_at < prepared.origin.size() ? prepared.origin[stopped_at] : trimmed.size();
+  const auto leading_blanks = static_cast<std::size_t>(trimmed.data() - expression.data());
+  return utf16_length(expression.substr(0, leading_blanks + in_trimmed));
+}
 
-Result<EvaluateExpressionResponse> evaluate_expression(const EvaluateExpressionRequest& request) {
+// The calculator; a failure to parse also gives the column where parsing stopped, when the
+// caller asks for it.
+Result<EvaluateExpressionResponse> evaluate(const EvaluateExpressionRequest& request,
+                                            std::optional<std::size_t>* error_column) {
   const std::string_view trimmed = trim_white_space(request.expression);
   if (trimmed.empty()) return EngineError{ErrorKind::InvalidParameter, "İfade boş olamaz"};
   if (Status s =
@@ -120,10 +130,16 @@ Result<EvaluateExpressionResponse> evaluate_expression(const EvaluateExpressionR
     return std::move(s).error();
   }
   const std::string angle_mode = to_lower_full(request.angle_mode);
-  const std::string prepared = prepare_calculator_text(trimmed, angle_mode);
+  const PreparedCalculatorText prepared = prepare_calculator_text_traced(trimmed, angle_mode);
 
-  auto parsed = parse_expression(prepared);
-  if (!parsed) return std::move(parsed).error();
+  std::size_t stopped_at = 0;
+  auto parsed = parse_expression(prepared.text, &stopped_at);
+  if (!parsed) {
+    if (error_column != nullptr) {
+      *error_column = column_in_user_text(request.expression, trimmed, prepared, stopped_at);
+    }
+    return std::move(parsed).error();
+  }
   VariableMap variables;
   if (request.ans) variables.set("ans", *request.ans);
   if (request.pre_ans) {
@@ -158,6 +174,12 @@ Result<EvaluateExpressionResponse> evaluate_expression(const EvaluateExpressionR
   return response;
 }
 
+}  // namespace
+
+Result<EvaluateExpressionResponse> evaluate_expression(const EvaluateExpressionRequest& request) {
+  return evaluate(request, nullptr);
+}
+
 Result<EvaluateValuesResponse> evaluate_values(const EvaluateValuesRequest& request) {
   if (request.expressions.size() > kMaxEvaluatedValues) {
     return EngineError{
@@ -167,11 +189,13 @@ Result<EvaluateValuesResponse> evaluate_values(const EvaluateValuesRequest& requ
   EvaluateValuesResponse response;
   response.values.reserve(request.expressions.size());
   for (const std::string& expression : request.expressions) {
-    auto one = evaluate_expression({expression, request.angle_mode, std::nullopt, std::nullopt});
+    std::optional<std::size_t> error_column;
+    auto one =
+        evaluate({expression, request.angle_mode, std::nullopt, std::nullopt}, &error_column);
     if (one) {
-      response.values.push_back({one->result, ""});
+      response.values.push_back({one->result, "", std::nullopt});
     } else {
-      response.values.push_back({std::nullopt, one.error().display()});
+      response.values.push_back({std::nullopt, one.error().display(), error_column});
     }
   }
   return response;

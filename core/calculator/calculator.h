@@ -3,6 +3,7 @@
 // four display forms of the answer.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,9 +28,18 @@ struct EvaluateExpressionResponse {
   std::string angle_mode;
 };
 
-// The text the parser sees: signs replaced, " mod " turned into %, n! into fact(n) and,
+// The text the parser sees: " mod " turned into %, n! into fact(n) and,
 // in degree or gradian mode, the trigonometric calls rescaled. angle_mode is lower-cased.
 std::string prepare_calculator_text(std::string_view trimmed_text, std::string_view angle_mode);
+
+// The same text, with the byte offset in the trimmed text that each of its bytes came from:
+// a text inserted by a rewrite belongs to the call or operand it was inserted for.
+struct PreparedCalculatorText {
+  std::string text;
+  std::vector<std::size_t> origin;  // one per byte of `text`
+};
+PreparedCalculatorText prepare_calculator_text_traced(std::string_view trimmed_text,
+                                                      std::string_view angle_mode);
 
 // A result that overflows or is undefined is refused, never answered as ±∞ or NaN.
 Result<EvaluateExpressionResponse> evaluate_expression(const EvaluateExpressionRequest& request);
@@ -44,6 +54,9 @@ struct EvaluateValuesRequest {
 struct EvaluatedValue {
   std::optional<double> value;  // absent when the expression failed
   std::string error;            // the engine's text when it failed, else empty
+  // Where parsing stopped, when the text could not be read: a column in UTF-16 code units
+  // (as the interface's text fields count) of the expression as given.
+  std::optional<std::size_t> error_column;
 };
 
 struct EvaluateValuesResponse {

@@ -19,6 +19,8 @@ constexpr double kDefaultBase = 2.0;
 constexpr std::uint32_t kDefaultDegree = 2;
 
 std::string value_text(double v) {
+  if (std::isnan(v)) return "Tanımsız (NaN)";
+  if (std::isinf(v)) return v > 0 ? "∞" : "-∞";
   return format_fixed(v, 8);
 }
 
@@ -181,6 +183,17 @@ Result<SpecialFunctionResponse> calculate_special_function(const SpecialFunction
   }
   Result<Selected> selected = evaluate_selected(request, *function);
   if (!selected) return std::move(selected).error();
+  // A single value that left the double range is not an answer (a plot keeps such points
+  // as gaps instead).
+  if (std::isnan(selected->value)) {
+    return make_error(ErrorKind::Domain, fmt::format("{} tanımsız (NaN)", selected->call));
+  }
+  if (std::isinf(selected->value)) {
+    return make_error(ErrorKind::Domain,
+                      fmt::format("{} değeri sayı aralığını aşıyor (taşma): en büyük sayı "
+                                  "yaklaşık 1.8 × 10³⁰⁸",
+                                  selected->call));
+  }
   SpecialFunctionResponse response;
   response.function_name = std::move(selected->name);
   response.value = selected->value;

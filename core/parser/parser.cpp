@@ -19,10 +19,6 @@ EngineError parse_error(std::string detail) {
   return make_error(ErrorKind::Parse, std::move(detail));
 }
 
-EngineError unexpected_end() {
-  return parse_error("Beklenmeyen girdi sonu (ifade eksik)");
-}
-
 // A parsed subtree and its height (edges on its longest path down to a leaf).
 struct Subtree {
   Expr expr;
@@ -31,17 +27,21 @@ struct Subtree {
 
 class Parser {
  public:
-  explicit Parser(const std::vector<Token>& tokens) : tokens_(tokens) {}
+  Parser(std::string_view text, const std::vector<Token>& tokens) : text_(text), tokens_(tokens) {}
 
   Result<Expr> parse_all() {
     Result<Subtree> root = sum();
     if (!root) return std::move(root).error();
     if (position_ < tokens_.size()) {
-      return parse_error("Beklenmeyen fazladan karakter veya belirteç konumu: " +
-                         std::to_string(position_));
+      return fail_at(position_, "Beklenmeyen fazladan karakter veya belirteç konumu: " +
+                                    std::to_string(position_));
     }
     return std::move(root->expr);
   }
+
+  // Byte offset in the text where the last failure was found: the token at fault, or the end
+  // of the text when it ended too early.
+  std::size_t stopped_at() const { return stopped_at_; }
 
  private:
   // Keeps the nesting level for the lifetime of one nested construct.
@@ -57,9 +57,17 @@ class Parser {
     int& depth_;
   };
 
-  static EngineError too_deep_error() {
-    return parse_error(fmt::format("İfade çok derin iç içe geçmiş (en fazla {} seviye)",
-                                   limits::kMaxNestingDepth));
+  EngineError fail_at(std::size_t token_index, std::string detail) {
+    stopped_at_ = token_index < tokens_.size() ? tokens_[token_index].offset : text_.size();
+    return parse_error(std::move(detail));
+  }
+  EngineError fail_here(std::string detail) { return fail_at(position_, std::move(detail)); }
+
+  EngineError unexpected_end() { return fail_here("Beklenmeyen girdi sonu (ifade eksik)"); }
+
+  EngineError too_deep_error() {
+    return fail_here(fmt::format("İfade çok derin iç içe geçmiş (en fazla {} seviye)",
+                                 limits::kMaxNestingDepth));
   }
 
   // Every walk over the tree recurses once per level, and a chain such as 1+1+...+1 adds a
@@ -67,11 +75,11 @@ class Parser {
   // keep those walks (and every evaluation loop) bounded.
   Result<Subtree> checked(Expr expr, int height) {
     if (height > limits::kMaxTreeHeight) {
-      return parse_error(
+      return fail_here(
           fmt::format("İfade çok uzun (en fazla {} ardışık işlem)", limits::kMaxTreeHeight));
     }
     if (++nodes_ > limits::kMaxFormulaNodes) {
-      return parse_error(
+      return fail_here(
           fmt::format("İfade çok büyük (en fazla {} sayı, değişken, işlem ve fonksiyon çağrısı)",
                       limits::kMaxFormulaNodes));
     }
@@ -178,12 +186,15 @@ class Parser {
         if (level.too_deep()) return too_deep_error();
         Result<Subtree> inner = sum();
         if (!inner) return inner;
-        if (!next_is(TokenKind::RParen)) return parse_error("Kapanış parantezi ')' eksik");
+        if (!next_is(TokenKind::RParen)) return fail_here("Kapanış parantezi ')' eksik");
         ++position_;
         return inner;
       }
       default:
-        return parse_error("Beklenmeyen sembol: " + std::string(token_kind_name(token.kind)));
+        // The symbol as the user typed it ("·" stays "·"), not the token's internal name.
+        return fail_at(
+            position_ - 1,
+            "Beklenmeyen sembol: '" + std::string(text_.substr(token.offset, token.length)) + "'");
     }
   }
 
@@ -208,28 +219,43 @@ class Parser {
         ++position_;
         return checked(call(name, std::move(args)), height);
       } else {
-        return parse_error("'" + name + "' fonksiyon çağrısında ')' veya ',' bekleniyordu");
+        return fail_here("'" + name + "' fonksiyon çağrısında ')' veya ',' bekleniyordu");
       }
     }
   }
 
+  std::string_view text_;
   const std::vector<Token>& tokens_;
   std::size_t position_ = 0;
+  std::size_t stopped_at_ = 0;
   int depth_ = 0;
   std::size_t nodes_ = 0;
 };
 
 }  // namespace
 
-Result<ParsedExpression> parse_expression(std::string_view text) {
+Result<ParsedExpression> parse_expression(std::string_view text, std::size_t* stopped_at) {
   const std::string_view trimmed = trim_white_space(text);
+  const std::size_t leading_blanks = static_cast<std::size_t>(trimmed.data() - text.data());
+  const auto stop = [&](std::size_t offset_in_trimmed) {
+    if (stopped_at != nullptr) *stopped_at = leading_blanks + offset_in_trimmed;
+  };
   if (trimmed.empty()) {
+    stop(0);
     return parse_error("İfade boş olamaz, lütfen geçerli bir fonksiyon girin.");
   }
-  Result<std::vector<Token>> tokens = tokenize(trimmed);
-  if (!tokens) return std::move(tokens).error();
-  Result<Expr> root = Parser(*tokens).parse_all();
-  if (!root) return std::move(root).error();
+  std::size_t tokenizer_stop = 0;
+  Result<std::vector<Token>> tokens = tokenize(trimmed, &tokenizer_stop);
+  if (!tokens) {
+    stop(tokenizer_stop);
+    return std::move(tokens).error();
+  }
+  Parser parser(trimmed, *tokens);
+  Result<Expr> root = parser.parse_all();
+  if (!root) {
+    stop(parser.stopped_at());
+    return std::move(root).error();
+  }
   return ParsedExpression{std::string(trimmed), std::move(root).value()};
 }
 

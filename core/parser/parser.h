@@ -9,6 +9,7 @@
 // resulting tree and its node count are bounded (core/support/work_limits.h).
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "core/parser/expr.h"
@@ -21,6 +22,9 @@ namespace norva::core {
 // 1+1+...+1 nests nothing; it is bounded by the tree height and node count instead.
 using limits::kMaxNestingDepth;
 
-Result<ParsedExpression> parse_expression(std::string_view text);
+// When the text is refused and `stopped_at` is given, it receives the byte offset in `text`
+// where parsing stopped: the character or token at fault, or text.size() when the formula
+// ended too early.
+Result<ParsedExpression> parse_expression(std::string_view text, std::size_t* stopped_at = nullptr);
 
 }  // namespace norva::core

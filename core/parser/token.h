@@ -1,6 +1,7 @@
 // Token: one lexical unit of a formula, as produced by the tokenizer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,13 +22,18 @@ enum class TokenKind : std::uint8_t {
   Comma,
 };
 
-// The bare kind name as it appears in messages, e.g. "RParen".
+// The bare kind name, e.g. "RParen" (for tests and debugging; messages quote the text the
+// user typed instead).
 std::string_view token_kind_name(TokenKind kind);
 
 struct Token {
   TokenKind kind = TokenKind::Number;
   double number = 0.0;  // Number only
   std::string text;     // Ident only
+  // Where the token stands in the tokenized text, in bytes: what error messages quote and
+  // where the interface marks the spot parsing stopped.
+  std::size_t offset = 0;
+  std::size_t length = 0;
 
   friend bool operator==(const Token&, const Token&) = default;
 };

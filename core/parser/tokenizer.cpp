@@ -173,8 +173,19 @@ Result<double> convert_literal(std::string_view text) {
 
 }  // namespace
 
-Result<std::vector<Token>> tokenize(std::string_view text) {
-  const std::u32string chars = decode_utf8(text);
+Result<std::vector<Token>> tokenize(std::string_view text, std::size_t* stopped_at) {
+  const IndexedText decoded = decode_utf8_indexed(text);
+  const std::u32string& chars = decoded.chars;
+  // The token covering chars [first, end), placed by its bytes in `text`.
+  const auto placed = [&](Token token, std::size_t first, std::size_t end) {
+    token.offset = decoded.byte_offsets[first];
+    token.length = decoded.byte_offsets[end] - token.offset;
+    return token;
+  };
+  const auto refused = [&](std::size_t at, std::string detail) {
+    if (stopped_at != nullptr) *stopped_at = decoded.byte_offsets[at];
+    return make_error(ErrorKind::Parse, std::move(detail));
+  };
   std::vector<Token> tokens;
   std::size_t i = 0;
   while (i < chars.size()) {
@@ -183,10 +194,10 @@ Result<std::vector<Token>> tokenize(std::string_view text) {
     if (is_white_space(c)) {
       ++i;
     } else if (c == kPi) {
-      tokens.push_back(Token{TokenKind::Ident, 0.0, "pi"});
+      tokens.push_back(placed(Token{TokenKind::Ident, 0.0, "pi"}, i, i + 1));
       ++i;
     } else if (single_character_token(c, kind)) {
-      tokens.push_back(Token{kind, 0.0, {}});
+      tokens.push_back(placed(Token{kind, 0.0, {}}, i, i + 1));
       ++i;
     } else if (is_ascii_digit(c) || c == U'.') {
       const std::size_t length = literal_length(chars, i);
@@ -194,17 +205,18 @@ Result<std::vector<Token>> tokenize(std::string_view text) {
       std::string literal(length, '\0');
       for (std::size_t k = 0; k < length; ++k) literal[k] = static_cast<char>(chars[i + k]);
       Result<double> value = convert_literal(literal);
-      if (!value) return std::move(value).error();
-      tokens.push_back(Token{TokenKind::Number, *value, {}});
+      if (!value) return refused(i, std::move(value).error().detail);
+      tokens.push_back(placed(Token{TokenKind::Number, *value, {}}, i, i + length));
       i += length;
     } else if (starts_identifier(c)) {
       std::size_t end = i + 1;
       while (end < chars.size() && continues_identifier(chars[end])) ++end;
-      tokens.push_back(
-          Token{TokenKind::Ident, 0.0, encode_utf8(std::u32string_view(chars).substr(i, end - i))});
+      tokens.push_back(placed(
+          Token{TokenKind::Ident, 0.0, encode_utf8(std::u32string_view(chars).substr(i, end - i))},
+          i, end));
       i = end;
     } else {
-      return make_error(ErrorKind::Parse, "Tanınmayan karakter: '" + encode_utf8(c) + "'");
+      return refused(i, "Tanınmayan karakter: '" + encode_utf8(c) + "'");
     }
   }
   return tokens;

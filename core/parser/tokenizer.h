@@ -2,6 +2,7 @@
 // number ends tokenizing with a Parse error; no tokens are returned with an error.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,8 @@
 
 namespace norva::core {
 
-Result<std::vector<Token>> tokenize(std::string_view text);
+// When the text is refused and `stopped_at` is given, it receives the byte offset of the
+// character at fault.
+Result<std::vector<Token>> tokenize(std::string_view text, std::size_t* stopped_at = nullptr);
 
 }  // namespace norva::core

@@ -59,6 +59,28 @@ std::u32string decode_utf8(std::string_view text) {
   return out;
 }
 
+IndexedText decode_utf8_indexed(std::string_view text) {
+  IndexedText out;
+  out.chars.reserve(text.size());
+  out.byte_offsets.reserve(text.size() + 1);
+  for (std::size_t i = 0; i < text.size();) {
+    out.byte_offsets.push_back(i);
+    const char32_t c = next_scalar(text, i);
+    out.chars.push_back(c == kIllFormed ? U'\uFFFD' : c);
+  }
+  out.byte_offsets.push_back(text.size());
+  return out;
+}
+
+std::size_t utf16_length(std::string_view text) {
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t c = next_scalar(text, i);
+    units += c != kIllFormed && c > 0xFFFF ? 2 : 1;
+  }
+  return units;
+}
+
 std::string encode_utf8(char32_t c) {
   std::string out;
   if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = U'\uFFFD';

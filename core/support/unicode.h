@@ -3,11 +3,24 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace norva::core {
 
 // Decodes UTF-8 into scalar values; an ill-formed sequence becomes U+FFFD.
 std::u32string decode_utf8(std::string_view text);
+
+// The same, also giving the byte offset in `text` where each scalar value starts; the list
+// has one more entry, text.size(), so that the end of the text has an offset too.
+struct IndexedText {
+  std::u32string chars;
+  std::vector<std::size_t> byte_offsets;
+};
+IndexedText decode_utf8_indexed(std::string_view text);
+
+// How many UTF-16 code units the text takes (an ill-formed sequence counts as one, as its
+// replacement character does): the column a browser's text field gives the same position.
+std::size_t utf16_length(std::string_view text);
 std::string encode_utf8(std::u32string_view text);
 std::string encode_utf8(char32_t c);
 

@@ -92,6 +92,8 @@ TEST_F(CalculatorCommand, FieldValuesAreEvaluatedOneByOneWithoutHistory) {
   EXPECT_EQ(values[1]["error"], "Geçersiz Parametre Girdisi: İfade boş olamaz");
   EXPECT_EQ(values[2]["value"], nullptr);
   EXPECT_NE(values[2]["error"].get<std::string>().find("Ayrıştırma"), std::string::npos);
+  EXPECT_EQ(values[2]["error_column"], 2);  // where reading stopped: the end of "2*"
+  EXPECT_EQ(values[0]["error_column"], nullptr);
   EXPECT_EQ(values[3]["value"], -3.0);
   EXPECT_EQ(values[4]["value"], nullptr);  // overflow is refused, not sent on as ∞
   EXPECT_TRUE(state.history_snapshot().empty());

@@ -131,13 +131,16 @@ TEST_F(CommandEnvelope, HistoryIsAppendedOnlyOnSuccessAndBeforeTheAnswer) {
   EXPECT_EQ(history_size(), 1u);
 }
 
-TEST_F(CommandEnvelope, AnInfiniteResultIsWrittenAsNull) {
-  // Γ(200) overflows a double; the calculator refuses such a result, this command reports it.
-  const CommandReply reply = table.invoke(
-      "calculate_special_function", {{"req", {{"function_name", "gamma"}, {"x", 200}}}});
-  ASSERT_TRUE(reply.ok) << reply.value;
-  EXPECT_TRUE(reply.value["value"].is_null());
-  EXPECT_NE(reply.text().find(R"("value":null,)"), std::string::npos) << reply.text();
+TEST_F(CommandEnvelope, AnOverflowIsRefusedNotAnsweredAsNull) {
+  // Γ(200) overflows a double: a refusal with its text and no history record, never a success
+  // whose value is null (non-finite floats are still written as null: see the codec tests).
+  const CommandReply reply = table.invoke("calculate_special_function",
+                                          {{"req", {{"function_name", "gamma"}, {"x", 200}}}});
+  ASSERT_FALSE(reply.ok) << reply.value;
+  EXPECT_EQ(reply.value,
+            "Tanım Kümesi Hatası: Γ(200.0000) değeri sayı aralığını aşıyor (taşma): en büyük sayı "
+            "yaklaşık 1.8 × 10³⁰⁸");
+  EXPECT_EQ(history_size(), 0u);
 }
 
 TEST_F(CommandEnvelope, AppInfoIsAnsweredOnTheCallingThreadAndOthersOnThePool) {

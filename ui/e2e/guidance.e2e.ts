@@ -72,9 +72,20 @@ describe("calculator", () => {
     await input.press("Enter");
     await expect.poll(() => display.textContent()).toContain("Ayrıştırma Hatası");
     expect(await display.textContent()).not.toContain("5");
+    // The symbol as typed (not a token name), and the place where reading stopped, marked.
+    expect(await display.textContent()).toContain("Beklenmeyen sembol: '*'");
+    const spot = page.getByTestId("calc-error-spot");
+    await expect.poll(() => spot.locator("mark").textContent()).toBe("*");
+    expect(await spot.textContent()).toContain("Okuma 3. karakterde durdu");
+    expect(requestsOf("evaluate_values").at(-1)!.body.req).toEqual({ expressions: ["2+*3"], angle_mode: "degree" });
+    await input.fill("sin(30)·π÷");
+    await input.press("Enter");
+    await expect.poll(() => spot.textContent()).toContain("İfade burada eksik kaldı");
+    expect(await seriousViolations()).toEqual([]);
     await input.fill("10^400");
     await input.press("Enter");
     await expect.poll(() => display.textContent()).toContain("taşma");
+    expect(await spot.count()).toBe(0);  // an overflow is not a place in the text
   });
 
   it("an operator typed after a result continues from it", async () => {
@@ -115,7 +126,6 @@ describe("mathematics keeps its case", () => {
 });
 
 describe("accessibility", () => {
-  const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
   const screens = [
     "Hesap Makinesi",
     "Grafik Çizici & Geometri",
@@ -138,16 +148,22 @@ describe("accessibility", () => {
     await page.getByRole("navigation", { name: "Modüller" }).getByRole("button", { name: screen, exact: true }).click();
     await main().getByRole("heading").first().waitFor();
     await page.waitForTimeout(400);
-    // Evaluated through the debugger, so the page's content security policy does not refuse it.
-    if (!(await page.evaluate(() => "axe" in window))) await page.evaluate(axeSource);
-    const violations = await page.evaluate(async () => {
-      const axe = (window as unknown as { axe: { run: (ctx: Document, opts: object) => Promise<{ violations: { id: string; impact: string; nodes: { target: string[] }[] }[] }> } }).axe;
-      // label-content-name-mismatch is experimental in axe, so named here to be run as well.
-      const result = await axe.run(document, { resultTypes: ["violations"], rules: { "label-content-name-mismatch": { enabled: true } } });
-      return result.violations
-        .filter((v) => v.impact === "serious" || v.impact === "critical")
-        .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).slice(0, 3).join(", ")}`);
-    });
-    expect(violations).toEqual([]);
+    expect(await seriousViolations()).toEqual([]);
   });
 });
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+
+/** The page's serious and critical axe violations, as "rule: targets". */
+async function seriousViolations(): Promise<string[]> {
+  // Evaluated through the debugger, so the page's content security policy does not refuse it.
+  if (!(await page.evaluate(() => "axe" in window))) await page.evaluate(axeSource);
+  return page.evaluate(async () => {
+    const axe = (window as unknown as { axe: { run: (ctx: Document, opts: object) => Promise<{ violations: { id: string; impact: string; nodes: { target: string[] }[] }[] }> } }).axe;
+    // label-content-name-mismatch is experimental in axe, so named here to be run as well.
+    const result = await axe.run(document, { resultTypes: ["violations"], rules: { "label-content-name-mismatch": { enabled: true } } });
+    return result.violations
+      .filter((v) => v.impact === "serious" || v.impact === "critical")
+      .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).slice(0, 3).join(", ")}`);
+  });
+}

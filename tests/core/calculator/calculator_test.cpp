@@ -25,7 +25,9 @@ EvaluateExpressionRequest request(std::string expression, std::string angle_mode
 
 TEST(CalculatorText, RewritesSignsModFactorialAndAngles) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
-      {"2 × 3 ÷ 4 − 1", "radian", "2 * 3 / 4 - 1"},
+      // The typographic signs are the parser's own operators: they stay as typed, so a message
+      // quotes the sign the user wrote.
+      {"2 × 3 ÷ 4 − 1", "radian", "2 × 3 ÷ 4 − 1"},
       {"7 mod 3", "radian", "7%3"},
       {"mod(7, 3)", "radian", "mod(7, 3)"},
       {"5!", "radian", "fact(5)"},
@@ -169,6 +171,43 @@ TEST(Calculator, Failures) {
             "desteklenir");
 }
 
+// A text that cannot be read is answered with the column where reading stopped, counted in
+// UTF-16 units of the text as typed (before the calculator's rewrites and trimming).
+TEST(Calculator, ParseFailureGivesTheColumnInTheTypedText) {
+  struct Case {
+    const char* expression;
+    const char* angle_mode;
+    std::size_t column;
+  };
+  const Case cases[] = {
+      {"2+*3", "radian", 2},
+      {"  1+  ", "radian", 4},                           // the end of the formula
+      {"\u03C0\u00B7\u03C0\u00F7\u00F72", "radian", 4},  // π·π÷÷2
+      {"a\U0001D465+*", "radian", 4},                    // 𝑥 takes two UTF-16 units
+      {"sin(30)+)", "degree", 8},                        // after the degree rewrite
+      {"sin()", "degree", 4},
+      {"7 mod * 2", "radian", 6},  // after " mod " became "%"
+      {"4!+)", "radian", 3},       // after n! became fact(n)
+      {"(2+3", "degree", 4},
+      {"1 $ 2", "radian", 2},  // a character the tokenizer refuses
+  };
+  for (const Case& c : cases) {
+    const auto answer = evaluate_values({{c.expression}, c.angle_mode});
+    ASSERT_TRUE(answer.ok());
+    const EvaluatedValue& value = answer->values.at(0);
+    EXPECT_FALSE(value.value.has_value()) << c.expression;
+    EXPECT_TRUE(value.error.starts_with("Matematiksel İfade Ayrıştırma Hatası: ")) << value.error;
+    EXPECT_EQ(value.error_column, c.column) << c.expression;
+  }
+  const auto divided_twice = evaluate_expression(request("2 ÷ ÷ 3"));
+  ASSERT_FALSE(divided_twice.ok());
+  EXPECT_EQ(divided_twice.error().detail, "Beklenmeyen sembol: '÷'");
+  // Only a text that cannot be read has a column.
+  const auto others = evaluate_values({{"1/0", "2+2", ""}, "radian"});
+  ASSERT_TRUE(others.ok());
+  for (const EvaluatedValue& value : others->values) EXPECT_FALSE(value.error_column.has_value());
+}
+
 // Tiny inputs make a tiny answer the true one: no snapping to zero by either rule.
 TEST(Calculator, TinyInputsKeepTinyAnswers) {
   struct Case {
@@ -261,8 +300,7 @@ void rewrite_angle_calls(std::string& text, const std::string& name, bool invers
 }
 
 std::string prepare(std::string text, const std::string& mode) {
-  for (const auto& [from, to] :
-       {std::pair<std::string, std::string>{"×", "*"}, {"÷", "/"}, {"−", "-"}, {" mod ", "%"}}) {
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{" mod ", "%"}}) {
     for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
       text.replace(at, from.size(), to);
     }

@@ -202,6 +202,28 @@ TEST(DerivativeText, TextsOfAllOrdersMatchOneByOne) {
   }
 }
 
+TEST(DerivativeText, EachOrderIsTheSimplifiedDerivativeOfThePreviousOne) {
+  // The chain written out with the public steps: order k is simplify(d(order k - 1)), shown
+  // after one more simplify pass. The formulas leave double negations, zero factors and
+  // repeated terms for the passes to fold.
+  for (const char* formula :
+       {"0 - -sin(x)", "-(-x)*-(-x) - -x + +x - (0 - x)*(-1)*(x - x)",
+        "-1*(-1*sin(x)) - (0 - (0 - cos(x)))*3", "x/(x - x) + (0*x)/x - 2^x*x^2",
+        "sin(x)*exp(-x^2/4) + ln(x^2 + 1)*cos(3*x) - sqrt(x^2 + 2)/(1 + x^4)",
+        "log(x, 2) + atan2(x, 1) + mod(x, 3) + ncr(x, 2) + asin(x/2)*cbrt(x)"}) {
+    const ParsedExpression f = parse(formula);
+    const std::vector<std::string> texts = derivative_texts(f, "x", 4);
+    ASSERT_EQ(texts.size(), 5u) << formula;
+    Expr order = simplify(f.root);
+    for (unsigned k = 0; k <= 4; ++k) {
+      if (k > 0) order = simplify(differentiate(order, "x"));
+      EXPECT_EQ(texts[k], expr_to_text(simplify(order))) << formula << ", order " << k;
+    }
+  }
+  EXPECT_EQ(derivative_texts(parse("0 - -sin(x)"), "x", 2),
+            (std::vector<std::string>{"sin(x)", "cos(x)", "-sin(x)"}));
+}
+
 TEST(DerivativeText, LeavesItsInputUnchanged) {
   const ParsedExpression f = parse("x^3 + sin(x)");
   const Expr before = f.root;

@@ -94,10 +94,6 @@ TEST(SpecialFunctionCommand, AnswersTheSelectedFunction) {
   EXPECT_EQ(e.function_name, "erf(x) (Hata Fonksiyonu)");
   EXPECT_EQ(e.description, "erf(1.0000) = 0.84270079");
 
-  const SpecialFunctionResponse big = special({"gamma", 200, std::nullopt, std::nullopt});
-  EXPECT_EQ(big.value, INFINITY);
-  EXPECT_EQ(big.description, "Γ(200.0000) = inf");
-
   EXPECT_EQ(special({"bessel_j0", 0, std::nullopt, std::nullopt}).description,
             "J_0(0.0000) = 1.00000000");
   EXPECT_EQ(special({"bessel_j1", 1, std::nullopt, std::nullopt}).function_name,
@@ -143,6 +139,10 @@ TEST(SpecialFunctionCommand, RefusesWithTheTexts) {
       {{"log_b", 0, 2, std::nullopt},
        ErrorKind::Domain,
        "log_b(x) için x > 0, b > 0 ve b != 1 olmalıdır"},
+      // Γ(200) is beyond the double range: refused, never answered as a value of ∞.
+      {{"gamma", 200, std::nullopt, std::nullopt},
+       ErrorKind::Domain,
+       "Γ(200.0000) değeri sayı aralığını aşıyor (taşma): en büyük sayı yaklaşık 1.8 × 10³⁰⁸"},
       {{"Sinh", 1, std::nullopt, std::nullopt},
        ErrorKind::InvalidParameter,
        "Bilinmeyen özel fonksiyon: 'Sinh'"},
@@ -153,6 +153,21 @@ TEST(SpecialFunctionCommand, RefusesWithTheTexts) {
     EXPECT_EQ(response.error().kind, c.kind) << c.detail;
     EXPECT_EQ(response.error().detail, c.detail);
   }
+}
+
+// A plot through the overflow keeps its finite points and leaves the rest as gaps.
+TEST(SpecialFunctionCommand, PlotKeepsGapsWhereTheValueOverflows) {
+  SpecialFunctionRequest request;
+  request.function_name = "gamma";
+  request.x = 5;
+  request.plot_from = 150;
+  request.plot_to = 190;
+  request.plot_samples = 5;
+  const SpecialFunctionResponse answer = special(request);
+  std::vector<bool> present;
+  for (const SpecialFunctionPlotPoint& point : answer.plot) present.push_back(point.y.has_value());
+  // Γ(170) ≈ 4.3e304 is the last of these inside the double range.
+  EXPECT_EQ(present, (std::vector<bool>{true, true, true, false, false}));
 }
 
 TEST(SpecialFunctionCommand, ReportLinesFollowTheDomains) {

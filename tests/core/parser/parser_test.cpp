@@ -107,42 +107,53 @@ INSTANTIATE_TEST_SUITE_P(Readings, ParsesAndEvaluatesTo,
 struct ErrorCase {
   std::string input;
   std::string detail;
+  std::size_t stopped_at;  // byte offset where parsing stopped
 };
 
 class FailsToParse : public testing::TestWithParam<ErrorCase> {};
 
-TEST_P(FailsToParse, WithExactDetail) {
-  const Result<ParsedExpression> parsed = parse_expression(GetParam().input);
+TEST_P(FailsToParse, WithExactDetailAndPlace) {
+  std::size_t stopped_at = 9999;
+  const Result<ParsedExpression> parsed = parse_expression(GetParam().input, &stopped_at);
   ASSERT_FALSE(parsed.ok()) << GetParam().input;
   EXPECT_EQ(parsed.error().kind, ErrorKind::Parse);
   EXPECT_EQ(parsed.error().detail, GetParam().detail) << GetParam().input;
+  EXPECT_EQ(stopped_at, GetParam().stopped_at) << GetParam().input;
 }
 
 const std::string kEmpty = "İfade boş olamaz, lütfen geçerli bir fonksiyon girin.";
 const std::string kEnd = "Beklenmeyen girdi sonu (ifade eksik)";
 const std::string kClose = "Kapanış parantezi ')' eksik";
 
+// A misplaced symbol is quoted as typed; the place is the token at fault, or the end of the
+// text when it ended too early (offsets count bytes, so "π" and "·" take two).
 INSTANTIATE_TEST_SUITE_P(
     Table, FailsToParse,
-    testing::Values(ErrorCase{"", kEmpty}, ErrorCase{" \t\u3000\u00A0\n", kEmpty},
-                    ErrorCase{"5%", kEnd}, ErrorCase{"2^", kEnd}, ErrorCase{"-", kEnd},
-                    ErrorCase{"++", kEnd}, ErrorCase{"1+", kEnd}, ErrorCase{"f(", kEnd},
-                    ErrorCase{"max(1,)", "Beklenmeyen sembol: RParen"},
-                    ErrorCase{"*2", "Beklenmeyen sembol: Star"},
-                    ErrorCase{"2*/3", "Beklenmeyen sembol: Slash"},
-                    ErrorCase{"2^^3", "Beklenmeyen sembol: Caret"},
-                    ErrorCase{"%", "Beklenmeyen sembol: Percent"},
-                    ErrorCase{"(,1)", "Beklenmeyen sembol: Comma"},
-                    ErrorCase{"()", "Beklenmeyen sembol: RParen"}, ErrorCase{"(1+2", kClose},
-                    ErrorCase{"(1+2,3)", kClose},
-                    ErrorCase{"1+2)", "Beklenmeyen fazladan karakter veya belirteç konumu: 3"},
-                    ErrorCase{"1,5", "Beklenmeyen fazladan karakter veya belirteç konumu: 1"},
-                    ErrorCase{"sin(x) )", "Beklenmeyen fazladan karakter veya belirteç konumu: 4"},
-                    ErrorCase{"SIN(1 2", "'SIN' fonksiyon çağrısında ')' veya ',' bekleniyordu"},
-                    ErrorCase{"f(1;2", "'f' fonksiyon çağrısında ')' veya ',' bekleniyordu"},
-                    ErrorCase{"a$b", "Tanınmayan karakter: '$'"},
-                    ErrorCase{"\u03B1+1", "Tanınmayan karakter: '\u03B1'"},
-                    ErrorCase{".", "Geçersiz sayı formatı: '.'"}));
+    testing::Values(ErrorCase{"", kEmpty, 0}, ErrorCase{" \t\u3000\u00A0\n", kEmpty, 0},
+                    ErrorCase{"5%", kEnd, 2}, ErrorCase{"2^", kEnd, 2}, ErrorCase{"-", kEnd, 1},
+                    ErrorCase{"++", kEnd, 2}, ErrorCase{"1+", kEnd, 2}, ErrorCase{"f(", kEnd, 2},
+                    ErrorCase{"  1+  ", kEnd, 4},
+                    ErrorCase{"max(1,)", "Beklenmeyen sembol: ')'", 6},
+                    ErrorCase{"*2", "Beklenmeyen sembol: '*'", 0},
+                    ErrorCase{"2*/3", "Beklenmeyen sembol: '/'", 2},
+                    ErrorCase{"2^^3", "Beklenmeyen sembol: '^'", 2},
+                    ErrorCase{"%", "Beklenmeyen sembol: '%'", 0},
+                    ErrorCase{"(,1)", "Beklenmeyen sembol: ','", 1},
+                    ErrorCase{"f(1;;2)", "Beklenmeyen sembol: ';'", 4},
+                    ErrorCase{"()", "Beklenmeyen sembol: ')'", 1},
+                    ErrorCase{"2 \u00B7 \u00B7 3", "Beklenmeyen sembol: '\u00B7'", 5},
+                    ErrorCase{"\u03C0+\u00F7", "Beklenmeyen sembol: '\u00F7'", 3},
+                    ErrorCase{"(1+2", kClose, 4}, ErrorCase{"(1+2,3)", kClose, 4},
+                    ErrorCase{"1+2)", "Beklenmeyen fazladan karakter veya belirteç konumu: 3", 3},
+                    ErrorCase{"1,5", "Beklenmeyen fazladan karakter veya belirteç konumu: 1", 1},
+                    ErrorCase{"sin(x) )", "Beklenmeyen fazladan karakter veya belirteç konumu: 4",
+                              7},
+                    ErrorCase{"SIN(1 2", "'SIN' fonksiyon çağrısında ')' veya ',' bekleniyordu", 7},
+                    ErrorCase{"f(1;2", "'f' fonksiyon çağrısında ')' veya ',' bekleniyordu", 5},
+                    ErrorCase{"a$b", "Tanınmayan karakter: '$'", 1},
+                    ErrorCase{" \u03B1+1", "Tanınmayan karakter: '\u03B1'", 1},
+                    ErrorCase{"\u03C0\u03B1", "Tanınmayan karakter: '\u03B1'", 2},
+                    ErrorCase{"1+.", "Geçersiz sayı formatı: '.'", 2}));
 
 }  // namespace
 }  // namespace norva::core

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace norva::core {
@@ -26,10 +27,16 @@ struct TokenCase {
 
 class TokenizesTo : public testing::TestWithParam<TokenCase> {};
 
+// The tokens without their places, which the table below does not spell out.
+std::vector<Token> lexemes(std::vector<Token> tokens) {
+  for (Token& token : tokens) token.offset = token.length = 0;
+  return tokens;
+}
+
 TEST_P(TokenizesTo, ProducesExpectedTokens) {
   const Result<std::vector<Token>> tokens = tokenize(GetParam().input);
   ASSERT_TRUE(tokens.ok()) << tokens.error().display();
-  EXPECT_EQ(*tokens, GetParam().expected);
+  EXPECT_EQ(lexemes(*tokens), GetParam().expected);
 }
 
 const double kInf = std::numeric_limits<double>::infinity();
@@ -92,6 +99,25 @@ INSTANTIATE_TEST_SUITE_P(
                     TokenErrorCase{"2+.e5", "Geçersiz sayı formatı: '.e5'"},
                     // The first error wins even when a later character is also bad.
                     TokenErrorCase{"x.$", "Geçersiz sayı formatı: '.'"}));
+
+TEST(Tokenize, PlacesEachTokenByItsBytes) {
+  // "2·π + θ1 (1e-3)": · and π and θ take two bytes each.
+  const Result<std::vector<Token>> tokens = tokenize("2\u00B7\u03C0 + \u03B81 (1e-3)");
+  ASSERT_TRUE(tokens.ok()) << tokens.error().display();
+  std::vector<std::pair<std::size_t, std::size_t>> places;
+  for (const Token& token : *tokens) places.emplace_back(token.offset, token.length);
+  const std::vector<std::pair<std::size_t, std::size_t>> expected = {
+      {0, 1}, {1, 2}, {3, 2}, {6, 1}, {8, 3}, {12, 1}, {13, 4}, {17, 1}};
+  EXPECT_EQ(places, expected);
+}
+
+TEST(Tokenize, RefusalGivesTheByteOffsetOfTheFault) {
+  std::size_t stopped_at = 0;
+  ASSERT_FALSE(tokenize("\u03C0 + 2 = 3", &stopped_at).ok());
+  EXPECT_EQ(stopped_at, 7u);
+  ASSERT_FALSE(tokenize("x\u00B7.", &stopped_at).ok());
+  EXPECT_EQ(stopped_at, 3u);
+}
 
 TEST(TokenKindName, IsTheBareKindName) {
   const std::vector<std::pair<TokenKind, std::string>> names = {

@@ -112,6 +112,7 @@ export interface EvaluateValuesResponse {
 export interface EvaluatedValue {
   value: number | null;
   error: string;
+  error_column: number | null;
 }
 
 export interface GeometryLine {

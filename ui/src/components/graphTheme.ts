@@ -1,7 +1,7 @@
 // The graph studio's colours and fonts, read from the design tokens.
 
 export interface GraphTheme {
-  /** Layer colours; layer i takes entry i modulo the length. */
+  /** Curve colours; a curve in palette slot i takes entry i modulo the length. */
   palette: string[];
   background: string;
   background3d: string;
@@ -13,8 +13,8 @@ export interface GraphTheme {
   asymptote: string;
   tangent: string;
   normal: string;
-  /** The derivative layer's own colour. */
-  derivative: string;
+  /** The colours of the slots past the curve palette (OWN_COLOUR_TOKENS), in slot order. */
+  ownColours: string[];
   /** Lines and touching points of the geometry tools. */
   geometry: string;
   axisTitle: string;
@@ -50,7 +50,7 @@ export function graphTheme(): GraphTheme {
     asymptote: v("--color-graph-asymptote"),
     tangent: v("--color-graph-tangent"),
     normal: v("--color-graph-normal"),
-    derivative: v("--color-graph-derivative"),
+    ownColours: OWN_COLOUR_TOKENS.map(v),
     geometry: v("--color-graph-geometry"),
     axisTitle: v("--color-graph-axis-title"),
     labelBackground: v("--color-graph-label-bg"),
@@ -66,8 +66,27 @@ export function graphTheme(): GraphTheme {
   };
 }
 
-/** The CSS colour of palette slot i, for swatches beside a layer's name. */
+/** Curve colours --color-graph-1 … -8; a curve's slot is taken modulo this. */
+export const CURVE_PALETTE_SIZE = 8;
+
+/**
+ * Colours of their own for the layers derived from a curve, so none is ever a curve's: slot
+ * CURVE_PALETTE_SIZE + i takes entry i.
+ */
+export const OWN_COLOUR_TOKENS = ["--color-graph-derivative", "--color-graph-integral"] as const;
+
+/** The colour token of a layer's slot. */
+export function slotToken(slot: number): string {
+  const own = OWN_COLOUR_TOKENS[slot - CURVE_PALETTE_SIZE];
+  return own ?? `--color-graph-${(slot % CURVE_PALETTE_SIZE) + 1}`;
+}
+
+/** The colour of a slot, drawn on the canvas. */
+export function slotColour(theme: GraphTheme, slot: number): string {
+  return theme.ownColours[slot - CURVE_PALETTE_SIZE] ?? theme.palette[slot % theme.palette.length]!;
+}
+
+/** The CSS colour of slot i, for swatches beside a layer's name. */
 export function paletteVar(i: number): string {
-  if (i === 8) return "var(--color-graph-derivative)";
-  return `var(--color-graph-${(i % 8) + 1})`;
+  return `var(${slotToken(i)})`;
 }

@@ -14,7 +14,7 @@ export { SegmentedControl, Toolbar, type SegmentedOption } from "./Toolbar";
 export { LatexView } from "./LatexView";
 export { MatrixGrid, formatCell } from "./MatrixGrid";
 export { SeriesChart, type ChartDash, type ChartMarker, type ChartSeries, type Range, type SeriesPoint } from "./SeriesChart";
-export { graphTheme, paletteVar, type GraphTheme } from "./graphTheme";
+export { graphTheme, paletteVar, slotColour, type GraphTheme } from "./graphTheme";
 export { ItemList, Swatch, type ListHeading, type ListItem } from "./ItemList";
 export { Slider } from "./Slider";
 export { Tabs, type TabOption } from "./Tabs";

@@ -26,6 +26,8 @@ import {
 import { CONSTANTS, KEYPAD, type KeypadKey } from "./keypad";
 import { applyMemory, loadMemory, saveMemory, type MemoryOp } from "./memory";
 import { Tape } from "./Tape";
+import { errorSpot, isParseFailure, type ErrorSpot } from "./errorSpot";
+import { ErrorSpotLine } from "./ErrorSpotLine";
 import { copyAndNotify } from "../../lib/copyAndNotify";
 
 const DISPLAY_FORMS = [
@@ -65,6 +67,9 @@ export function CalculatorScreen() {
   const [busy, setBusy] = useState(false);
   /** The last evaluation's failure, shown in the display instead of any earlier result. */
   const [failure, setFailure] = useState<string | null>(null);
+  /** Where the failed formula could not be read, when that was the failure. */
+  const [spot, setSpot] = useState<ErrorSpot | null>(null);
+  const evaluation = useRef(0);
   const [copied, setCopied] = useState(false);
   const [recall, setRecall] = useState({ cursor: -1, draft: "" });
   const inputRef = useRef<HTMLInputElement>(null);
@@ -82,6 +87,7 @@ export function CalculatorScreen() {
   const clearAll = useCallback(() => {
     setEntry({ input: "", justEvaluated: false, lastResult: null });
     setFailure(null);
+    setSpot(null);
     setEcho("");
     setDisplay("0");
     setRecall({ cursor: -1, draft: "" });
@@ -91,7 +97,9 @@ export function CalculatorScreen() {
   const evaluate = async () => {
     const expression = input;
     if (expression.trim() === "" || busy) return;
+    const run = ++evaluation.current;
     setBusy(true);
+    setSpot(null);
     try {
       const result = await invoke("evaluate_expression", {
         req: { expression, angle_mode: angle, ans, pre_ans: preAns },
@@ -105,7 +113,9 @@ export function CalculatorScreen() {
       setFailure(null);
     } catch (error) {
       // The failure takes the display's place: the earlier result is no longer shown as current.
-      setFailure(failureText(error));
+      const message = failureText(error);
+      setFailure(message);
+      if (isParseFailure(message)) void locateFailure(run, expression);
       setEcho(`${expression} =`);
       setEntry({ input: expression, justEvaluated: false, lastResult: null });
       setDisplay("0");
@@ -114,6 +124,17 @@ export function CalculatorScreen() {
       setBusy(false);
       setRecall({ cursor: -1, draft: "" });
       focusInput();
+    }
+  };
+
+  // The place is asked for separately (the rejection itself is one text), without history.
+  const locateFailure = async (run: number, expression: string) => {
+    try {
+      const answer = await invoke("evaluate_values", { req: { expressions: [expression], angle_mode: angle } });
+      const mark = errorSpot(expression, answer.values[0]?.error_column);
+      if (run === evaluation.current) setSpot(mark);
+    } catch {
+      // The message is shown already; the mark is a help, not needed.
     }
   };
 
@@ -167,6 +188,7 @@ export function CalculatorScreen() {
     };
     setEntry({ input: item.expression, justEvaluated: true, lastResult: result });
     setFailure(null);
+    setSpot(null);
     setEcho(`${item.expression} =`);
     setDisplay(item.formatted);
     addToast("info", "Geçmişten Geri Yüklendi", `${item.expression} = ${item.formatted}`);
@@ -223,6 +245,7 @@ export function CalculatorScreen() {
             >
               {busy ? "..." : (failure ?? shown)}
             </output>
+            {failure && spot && !busy ? <ErrorSpotLine mark={spot} /> : null}
             <div className="calc-display__status">
               <span className="calc-stat mono">M = {memoryText(memory)}</span>
               <span className="calc-stat mono">Ans = {ans ?? "—"}</span>

@@ -6,6 +6,7 @@ import { INITIAL_PARAMS, INITIAL_VIEW, mapping, type View } from "./graphMath";
 import { formulaLayer, type Graph2DResponse, type Layer } from "./layers";
 import { markAt, MAX_DRAWN_MARKS, placeLabel, thinMarks, type Rect } from "./markLayout";
 import { robustZRange, type Surface } from "./projection3d";
+import type { GraphTheme } from "../../components/graphTheme";
 
 const sin = formulaLayer("s", "sin(x)", 0, false);
 const cos = formulaLayer("c", "cos(x)", 1, false);
@@ -202,11 +203,24 @@ describe("geometry lines", () => {
 });
 
 describe("layer colours", () => {
-  it("the derivative layer never takes a curve's palette colour", async () => {
-    const { derivedLayer, DERIVATIVE_COLOUR, PALETTE_SIZE } = await import("./layers");
+  it("the derivative and integral layers never take a curve's palette colour, nor each other's", async () => {
+    const { derivedLayer, DERIVATIVE_COLOUR, INTEGRAL_COLOUR, PALETTE_SIZE } = await import("./layers");
+    const { slotToken, slotColour } = await import("../../components/graphTheme");
     const base: Layer = { ...formulaLayer("b", "x^2", 2, false), points: [[0, 0], [1, 1], [2, 4]] };
     const d = derivedLayer("d", base, "derivative");
+    const i = derivedLayer("i", base, "integral");
     expect(d.color).toBe(DERIVATIVE_COLOUR);
-    expect(d.color).toBeGreaterThanOrEqual(PALETTE_SIZE);
+    expect(i.color).toBe(INTEGRAL_COLOUR);
+    const curveTokens = Array.from({ length: PALETTE_SIZE }, (_, slot) => slotToken(slot));
+    expect(curveTokens).toEqual(Array.from({ length: 8 }, (_, k) => `--color-graph-${k + 1}`));
+    expect([slotToken(d.color), slotToken(i.color)]).toEqual(["--color-graph-derivative", "--color-graph-integral"]);
+    // The canvas reads the same table: curve slots wrap, derived slots take their own colours.
+    const theme = { palette: curveTokens.map((t) => `c${t}`), ownColours: ["lime", "indigo"] } as unknown as GraphTheme;
+    expect([slotColour(theme, 4), slotColour(theme, 12), slotColour(theme, d.color), slotColour(theme, i.color)]).toEqual([
+      "c--color-graph-5",
+      "c--color-graph-5",
+      "lime",
+      "indigo",
+    ]);
   });
 });

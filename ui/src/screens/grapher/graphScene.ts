@@ -1,12 +1,12 @@
 // The 2D and 3D pictures of the graph studio as scenes (drawn on the canvas and exported).
 import type { GeometryLine } from "../../api/commands";
-import type { GraphTheme } from "../../components/graphTheme";
+import { slotColour, type GraphTheme } from "../../components/graphTheme";
 import type { Scene, Shape, Stroke } from "../../lib/scene";
 import { axesLayout, type AxisText } from "./axes2d";
 import { INTERSECTION, sameMark, type Mark } from "./evaluation";
 import { lineAnchor, type GeometryTool } from "./geometry";
 import { mapping, pathRuns, tangentNear, type View } from "./graphMath";
-import { DERIVATIVE_COLOUR, layerTitle, type Layer } from "./layers";
+import { layerTitle, type Layer } from "./layers";
 import { placeLabel, pointText, type PlacedMark, type Rect } from "./markLayout";
 import { niceTickStep, niceTicks, tickLabel } from "../../lib/niceTicks";
 import { axesBox, frameFor, robustZRange, segmentStyle, wireframe, type Rotation, type Surface, type ZRange } from "./projection3d";
@@ -82,10 +82,8 @@ export function marker(shape: number, x: number, y: number, r: number, color: st
   }
 }
 
-/** The colour of a layer's palette slot (slot 8 is the derivative layer's own colour). */
-export function layerColour(theme: GraphTheme, slot: number): string {
-  return slot === DERIVATIVE_COLOUR ? theme.derivative : theme.palette[slot % theme.palette.length]!;
-}
+/** The colour of a layer's slot (past the curve palette: a derived layer's own colour). */
+export const layerColour = slotColour;
 
 /**
  * A mark in its curve's colour, its shape telling the type: circle root, triangle maximum,

@@ -1,6 +1,7 @@
 // Layers of the graph studio and the requests and answers of the graph commands.
 import { derivativeSamples, integralSamples, polarText, substituteParams, type Params, type Sample, type View } from "./graphMath";
 import type { CommandArgs, CommandResult } from "../../api/commands";
+import { CURVE_PALETTE_SIZE, OWN_COLOUR_TOKENS } from "../../components/graphTheme";
 
 export type LayerSource =
   | { kind: "formula" }
@@ -24,11 +25,11 @@ export interface Layer {
   source: LayerSource;
 }
 
-export const PALETTE_SIZE = 8;
-/** The derivative layer's own colour, outside the curve palette so it is never a curve's. */
-export const DERIVATIVE_COLOUR = PALETTE_SIZE;
-/** Palette slots of the fixed colours: integral violet, shapes pink. */
-export const INTEGRAL_SLOT = 4;
+export const PALETTE_SIZE = CURVE_PALETTE_SIZE;
+/** The derived layers' own colours, outside the curve palette so they are never a curve's. */
+export const DERIVATIVE_COLOUR = PALETTE_SIZE + OWN_COLOUR_TOKENS.indexOf("--color-graph-derivative");
+export const INTEGRAL_COLOUR = PALETTE_SIZE + OWN_COLOUR_TOKENS.indexOf("--color-graph-integral");
+/** Palette slot of the shapes' colour (pink). */
 export const SHAPE_SLOT = 5;
 
 /** Marker glyphs per palette slot, so layers differ by more than colour. */
@@ -68,8 +69,8 @@ export function formulaLayer(id: string, expression: string, color: number, isPo
 export function derivedLayer(id: string, base: Layer, op: "derivative" | "integral"): Layer {
   const derivative = op === "derivative";
   return {
-    ...formulaLayer(id, derivative ? `d/dx [${base.expression}]` : `∫ ${base.expression} dx`, INTEGRAL_SLOT, false),
-    color: derivative ? DERIVATIVE_COLOUR : INTEGRAL_SLOT,
+    ...formulaLayer(id, derivative ? `d/dx [${base.expression}]` : `∫ ${base.expression} dx`, 0, false),
+    color: derivative ? DERIVATIVE_COLOUR : INTEGRAL_COLOUR,
     points: derivedPoints(op, base.points),
     dashed: true,
     source: { kind: "derived", base: base.id, op },
