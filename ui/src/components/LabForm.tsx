@@ -13,14 +13,16 @@ export interface LabFormProps {
   icon?: IconName;
   /** Further buttons before the primary one in the actions row. */
   actions?: ReactNode;
+  /** Further buttons after the primary one. */
+  trailingActions?: ReactNode;
   className?: string;
-  /** Shown under the form while busy; a plain progress bar unless given. */
-  busyStatus?: ReactNode;
+  /** A long run's status under the form while busy: its text and the progress bar's label. */
+  busyStatus?: { text: string; progressLabel: string };
   children: ReactNode;
 }
 
 /** A laboratory's form: its fields, the actions row with the primary button, and the busy bar under it. */
-export function LabForm({ onSubmit, busy, submitLabel, busyLabel, icon = "arrowRight", actions, className, busyStatus, children }: LabFormProps) {
+export function LabForm({ onSubmit, busy, submitLabel, busyLabel, icon = "arrowRight", actions, trailingActions, className, busyStatus, children }: LabFormProps) {
   return (
     <>
       <form
@@ -38,10 +40,18 @@ export function LabForm({ onSubmit, busy, submitLabel, busyLabel, icon = "arrowR
             <Button type="submit" variant="primary" icon={icon} busy={busy} busyLabel={busyLabel}>
               {submitLabel}
             </Button>
+            {trailingActions}
           </Toolbar>
         </div>
       </form>
-      {busy ? (busyStatus ?? <ProgressBar label="Hesaplanıyor..." />) : null}
+      {busy ? busyStatus ? (
+        <div className="busy-status" aria-live="polite">
+          <span>{busyStatus.text}</span>
+          <ProgressBar label={busyStatus.progressLabel} />
+        </div>
+      ) : (
+        <ProgressBar label="Hesaplanıyor..." />
+      ) : null}
     </>
   );
 }

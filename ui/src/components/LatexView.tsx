@@ -1,14 +1,15 @@
 import { useEffect, useState } from "react";
-import { Button } from "./Button";
+import { CopyButton } from "./CopyButton";
 import { SegmentedControl } from "./Toolbar";
 
 /**
  * A LaTeX text shown rendered, with the raw text one click away (the LaTeX itself, or the
  * plain text it was made from when `raw` is given). Rendered as MathML, which
  * needs neither inline styles (refused by the page's security policy) nor extra fonts; the
- * renderer loads on first use so that screens without formulas do not carry it.
+ * renderer loads on first use so that screens without formulas do not carry it. `copyable` adds
+ * the "Kopyala" action for the raw text.
  */
-export function LatexView({ latex, raw, onCopy, label = "LaTeX" }: { latex: string; raw?: string; onCopy?: (text: string) => void; label?: string }) {
+export function LatexView({ latex, raw, copyable = false, label = "LaTeX" }: { latex: string; raw?: string; copyable?: boolean; label?: string }) {
   const [view, setView] = useState<"rendered" | "raw">("rendered");
   const [html, setHtml] = useState<string | null>(null);
   useEffect(() => {
@@ -36,11 +37,7 @@ export function LatexView({ latex, raw, onCopy, label = "LaTeX" }: { latex: stri
             { value: "raw", label: "Ham Metin" },
           ]}
         />
-        {onCopy ? (
-          <Button variant="ghost" icon="copy" onClick={() => onCopy(raw ?? latex)}>
-            Kopyala
-          </Button>
-        ) : null}
+        {copyable ? <CopyButton text={raw ?? latex} /> : null}
       </div>
       {view === "rendered" && html !== null ? (
         <div className="latex-view__rendered" dangerouslySetInnerHTML={{ __html: html }} />

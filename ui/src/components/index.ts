@@ -1,5 +1,6 @@
 // The shared building blocks of every screen.
 export { Button, IconButton, type ButtonProps, type ButtonVariant } from "./Button";
+export { CopyButton } from "./CopyButton";
 export { ChartCanvas, chartTheme, type ChartSize } from "./ChartCanvas";
 export { DataTable, type Column } from "./DataTable";
 export { Field, FormGrid, NumberInput, Select, TextArea, TextInput, type SelectOption } from "./Field";
@@ -20,4 +21,5 @@ export { Tabs, type TabOption } from "./Tabs";
 export { ProgressBar } from "./ProgressBar";
 export { HeatMap, ProfileAnimation, type FieldSeries } from "./FieldViews";
 export { LabForm, type LabFormProps } from "./LabForm";
+export { LabSplit } from "./LabSplit";
 export { ResultArea } from "./ResultArea";

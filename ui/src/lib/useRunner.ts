@@ -29,6 +29,8 @@ export interface Runner<T> {
   failure: RunFailure | null;
   /** Starts the task unless one is running (then nothing is sent). */
   run: (input: T) => Promise<boolean>;
+  /** Whether the last failure names this field: the field to mark invalid. */
+  atFault: (field: string) => boolean;
 }
 
 export function describeFailure(error: unknown, title: string): RunFailure {
@@ -78,5 +80,5 @@ export function useRunner<T>(options: RunnerOptions<T>): Runner<T> {
   }, [start]);
 
   const [run] = useState(() => (input: T) => start({ input, quiet: false }));
-  return { busy, failure, run };
+  return { busy, failure, run, atFault: (field) => failure?.field === field };
 }

@@ -14,7 +14,7 @@ import {
   TextInput,
   Toolbar,
   type SeriesPoint,
-  LabForm, ResultArea
+  LabForm, LabSplit, ResultArea
 } from "../../components";
 import { invoke } from "../../lib/invoke";
 import { evaluateValues } from "../../lib/evaluateValues";
@@ -81,7 +81,7 @@ function Counting() {
   const [n, setN] = useState("8");
   const [r, setR] = useState("3");
   const [result, setResult] = useState<CountingResult | null>(null);
-  const { busy, failure, run } = useRunner<void>({
+  const { busy, failure, run, atFault } = useRunner<void>({
     failure: "Kombinatorik Hatası",
     task: async () => {
       const entries: Record<string, NumberEntry> = usesR(op) ? { n: { label: "n", text: n }, r: { label: "r", text: r } } : { n: { label: "n", text: n } };
@@ -93,37 +93,32 @@ function Counting() {
   });
   const calculate = () => run();
   return (
-    <div className="split-row">
-      <Panel title="Sayma">
-        <LabForm onSubmit={() => void calculate()} busy={busy} submitLabel="Hesapla" busyLabel="Hesaplanıyor...">
-          <FormGrid columns={3}>
-            <Field label="İşlem">{(id) => <Select id={id} options={COUNTING_OPS} value={op} onChange={(e) => setOp(e.target.value as CountingOp)} />}</Field>
-            <Field label="n">{(id) => <NumberInput id={id} value={n} invalid={failure?.field === "n"} onChange={(e) => setN(e.target.value)} />}</Field>
-            {usesR(op) ? <Field label="r">{(id) => <NumberInput id={id} value={r} invalid={failure?.field === "r"} onChange={(e) => setR(e.target.value)} />}</Field> : null}
-          </FormGrid>
-        </LabForm>
-      </Panel>
-      <ResultArea failure={failure}>
-      {result ? (
-        <Panel title="Sonuç">
-          <ResultCard title={result.formula} summary={result.result_string} tone="success">
-            {result.binomial_explanation ? <p className="result-note">{result.binomial_explanation}</p> : null}
-            {result.pascal_triangle.length ? (
-              <div className="pascal mono" aria-label="Pascal Üçgeni">
-                {result.pascal_triangle.map((row, i) => (
-                  <div className="pascal__row" key={i}>
-                    {row.map((v, j) => (
-                      <span className="pascal__cell" key={j}>{v}</span>
-                    ))}
-                  </div>
-                ))}
-              </div>
-            ) : null}
-          </ResultCard>
-        </Panel>
-      ) : null}
-      </ResultArea>
-    </div>
+    <LabSplit title="Sayma" onSubmit={() => void calculate()} busy={busy} submitLabel="Hesapla" busyLabel="Hesaplanıyor..." columns={3} failure={failure}
+      result={
+        result ? (
+          <Panel title="Sonuç">
+            <ResultCard title={result.formula} summary={result.result_string} tone="success">
+              {result.binomial_explanation ? <p className="result-note">{result.binomial_explanation}</p> : null}
+              {result.pascal_triangle.length ? (
+                <div className="pascal mono" aria-label="Pascal Üçgeni">
+                  {result.pascal_triangle.map((row, i) => (
+                    <div className="pascal__row" key={i}>
+                      {row.map((v, j) => (
+                        <span className="pascal__cell" key={j}>{v}</span>
+                      ))}
+                    </div>
+                  ))}
+                </div>
+              ) : null}
+            </ResultCard>
+          </Panel>
+        ) : null
+      }
+    >
+      <Field label="İşlem">{(id) => <Select id={id} options={COUNTING_OPS} value={op} onChange={(e) => setOp(e.target.value as CountingOp)} />}</Field>
+      <Field label="n">{(id) => <NumberInput id={id} value={n} invalid={atFault("n")} onChange={(e) => setN(e.target.value)} />}</Field>
+      {usesR(op) ? <Field label="r">{(id) => <NumberInput id={id} value={r} invalid={atFault("r")} onChange={(e) => setR(e.target.value)} />}</Field> : null}
+    </LabSplit>
   );
 }
 
@@ -132,7 +127,7 @@ function Strings() {
   const [prefix, setPrefix] = useState("");
   const [length, setLength] = useState("3");
   const [result, setResult] = useState<StringsResult | null>(null);
-  const { busy, failure, run } = useRunner<number>({
+  const { busy, failure, run, atFault } = useRunner<number>({
     failure: "Dizilim Üretme Hatası",
     task: async (page) => {
       const v = await resolveNumbers({ length: { label: "Uzunluk", text: length } }, evaluateValues);
@@ -145,35 +140,30 @@ function Strings() {
   // Pages count from 1; the first request asks for page 0, which the engine takes as 1.
   const page = result?.current_page ?? 1;
   return (
-    <div className="split-row">
-      <Panel title="Dizilim Üretici">
-        <LabForm onSubmit={() => void generate(0)} busy={busy} submitLabel="Üret" busyLabel="Üretiliyor...">
-          <FormGrid columns={3}>
-            <Field label="Alfabe">{(id) => <TextInput id={id} mono value={alphabet} onChange={(e) => setAlphabet(e.target.value)} />}</Field>
-            <Field label="Ön Ek">{(id) => <TextInput id={id} mono value={prefix} onChange={(e) => setPrefix(e.target.value)} />}</Field>
-            <Field label="Uzunluk">{(id) => <NumberInput id={id} value={length} invalid={failure?.field === "length"} onChange={(e) => setLength(e.target.value)} />}</Field>
-          </FormGrid>
-        </LabForm>
-      </Panel>
-      <ResultArea failure={failure}>
-      {result ? (
-        <Panel title="Dizilimler" tag={`Sayfa ${page} / ${Math.max(1, result.total_pages)}`}>
-          <ResultCard title="Toplam" summary={result.summary} tone="success">
-            <ul className="string-grid mono" aria-label="Dizilimler">
-              {result.items.map((item, i) => (
-                <li key={i}>{item}</li>
-              ))}
-            </ul>
-          </ResultCard>
-          <Toolbar label="Sayfalar" align="between">
-            <Button disabled={busy || page <= 1} onClick={() => void generate(page - 1)}>← Önceki</Button>
-            <span className="mono">{page} / {Math.max(1, result.total_pages)}</span>
-            <Button disabled={busy || page >= result.total_pages} onClick={() => void generate(page + 1)}>Sonraki →</Button>
-          </Toolbar>
-        </Panel>
-      ) : null}
-      </ResultArea>
-    </div>
+    <LabSplit title="Dizilim Üretici" onSubmit={() => void generate(0)} busy={busy} submitLabel="Üret" busyLabel="Üretiliyor..." columns={3} failure={failure}
+      result={
+        result ? (
+          <Panel title="Dizilimler" tag={`Sayfa ${page} / ${Math.max(1, result.total_pages)}`}>
+            <ResultCard title="Toplam" summary={result.summary} tone="success">
+              <ul className="string-grid mono" aria-label="Dizilimler">
+                {result.items.map((item, i) => (
+                  <li key={i}>{item}</li>
+                ))}
+              </ul>
+            </ResultCard>
+            <Toolbar label="Sayfalar" align="between">
+              <Button disabled={busy || page <= 1} onClick={() => void generate(page - 1)}>← Önceki</Button>
+              <span className="mono">{page} / {Math.max(1, result.total_pages)}</span>
+              <Button disabled={busy || page >= result.total_pages} onClick={() => void generate(page + 1)}>Sonraki →</Button>
+            </Toolbar>
+          </Panel>
+        ) : null
+      }
+    >
+      <Field label="Alfabe">{(id) => <TextInput id={id} mono value={alphabet} onChange={(e) => setAlphabet(e.target.value)} />}</Field>
+      <Field label="Ön Ek">{(id) => <TextInput id={id} mono value={prefix} onChange={(e) => setPrefix(e.target.value)} />}</Field>
+      <Field label="Uzunluk">{(id) => <NumberInput id={id} value={length} invalid={atFault("length")} onChange={(e) => setLength(e.target.value)} />}</Field>
+    </LabSplit>
   );
 }
 
@@ -182,7 +172,7 @@ function Polar() {
   const [val1, setVal1] = useState("3");
   const [val2, setVal2] = useState("4");
   const [result, setResult] = useState<PolarResult | null>(null);
-  const { busy, failure, run } = useRunner<void>({
+  const { busy, failure, run, atFault } = useRunner<void>({
     failure: "Dönüşüm Hatası",
     task: async () => {
       const first = mode === "to_polar" ? "x" : "r";
@@ -196,54 +186,51 @@ function Polar() {
   const convert = () => run();
   const toPolar = mode === "to_polar";
   return (
-    <div className="split-row">
-      <Panel title="Polar Vektör">
-        <LabForm onSubmit={() => void convert()} busy={busy} submitLabel="Dönüştür" busyLabel="Hesaplanıyor...">
-          <SegmentedControl
-            label="Dönüşüm yönü"
-            value={mode}
-            onChange={setMode}
-            options={[
-              { value: "to_polar", label: "(x, y) → (r, θ)" },
-              { value: "to_cartesian", label: "(r, θ°) → (x, y)" },
-            ]}
-          />
-          <FormGrid columns={2}>
-            <Field label={toPolar ? "x" : "r"}>{(id) => <NumberInput id={id} value={val1} invalid={failure?.field === "val1"} onChange={(e) => setVal1(e.target.value)} />}</Field>
-            <Field label={toPolar ? "y" : "θ (derece)"}>{(id) => <NumberInput id={id} value={val2} invalid={failure?.field === "val2"} onChange={(e) => setVal2(e.target.value)} />}</Field>
-          </FormGrid>
-        </LabForm>
-      </Panel>
-      <ResultArea failure={failure}>
-      {result ? (
-        <Panel title="Sonuç">
-          <ResultCard title="Vektör" summary={polarMessage(result.r, result.theta_deg)} tone="success">
-            <KeyValueList
-              items={[
-                ["(x, y)", `(${num(result.x)}, ${num(result.y)})`],
-                ["r", num(result.r)],
-                ["θ (derece)", num(result.theta_deg)],
-                ["θ (radyan)", num(result.theta_rad)],
-                ["Birim Vektör", `(${num(result.unit_x)}, ${num(result.unit_y)})`],
-                ["Bölge", result.quadrant],
-                ["Karmaşık (kartezyen)", result.complex_rect],
-                ["Karmaşık (polar)", result.complex_polar],
-                ["Euler Formu", result.euler_form],
-              ]}
+    <LabSplit title="Polar Vektör" onSubmit={() => void convert()} busy={busy} submitLabel="Dönüştür" busyLabel="Hesaplanıyor..." failure={failure}
+      lead={
+        <SegmentedControl
+          label="Dönüşüm yönü"
+          value={mode}
+          onChange={setMode}
+          options={[
+            { value: "to_polar", label: "(x, y) → (r, θ)" },
+            { value: "to_cartesian", label: "(r, θ°) → (x, y)" },
+          ]}
+        />
+      }
+      result={
+        result ? (
+          <Panel title="Sonuç">
+            <ResultCard title="Vektör" summary={polarMessage(result.r, result.theta_deg)} tone="success">
+              <KeyValueList
+                items={[
+                  ["(x, y)", `(${num(result.x)}, ${num(result.y)})`],
+                  ["r", num(result.r)],
+                  ["θ (derece)", num(result.theta_deg)],
+                  ["θ (radyan)", num(result.theta_rad)],
+                  ["Birim Vektör", `(${num(result.unit_x)}, ${num(result.unit_y)})`],
+                  ["Bölge", result.quadrant],
+                  ["Karmaşık (kartezyen)", result.complex_rect],
+                  ["Karmaşık (polar)", result.complex_polar],
+                  ["Euler Formu", result.euler_form],
+                ]}
+              />
+            </ResultCard>
+            <SeriesChart
+              title="Vektör"
+              series={[{ name: "r", points: [{ x: 0, y: 0 }, { x: result.x, y: result.y }] }]}
+              markers={[{ x: result.x, y: result.y, label: `(${result.x.toFixed(2)}, ${result.y.toFixed(2)})` }]}
+              xRange={square(result).x}
+              yRange={square(result).y}
+              height={300}
             />
-          </ResultCard>
-          <SeriesChart
-            title="Vektör"
-            series={[{ name: "r", points: [{ x: 0, y: 0 }, { x: result.x, y: result.y }] }]}
-            markers={[{ x: result.x, y: result.y, label: `(${result.x.toFixed(2)}, ${result.y.toFixed(2)})` }]}
-            xRange={square(result).x}
-            yRange={square(result).y}
-            height={300}
-          />
-        </Panel>
-      ) : null}
-      </ResultArea>
-    </div>
+          </Panel>
+        ) : null
+      }
+    >
+      <Field label={toPolar ? "x" : "r"}>{(id) => <NumberInput id={id} value={val1} invalid={atFault("val1")} onChange={(e) => setVal1(e.target.value)} />}</Field>
+      <Field label={toPolar ? "y" : "θ (derece)"}>{(id) => <NumberInput id={id} value={val2} invalid={atFault("val2")} onChange={(e) => setVal2(e.target.value)} />}</Field>
+    </LabSplit>
   );
 }
 

@@ -1,4 +1,6 @@
 // The combinatorics screen's rules: which fields each operation sends, and the plot samples.
+import type { CombinatoricsRequest } from "../../api/commands";
+import { formRequest } from "../../lib/formRequest";
 
 export type CountingOp = "combination" | "permutation" | "factorial" | "catalan" | "pascal";
 
@@ -15,7 +17,7 @@ export function usesR(op: CountingOp): boolean {
 }
 
 export function countingRequest(op: CountingOp, n: string, r: string) {
-  return { operation: op, n: Math.round(Number(n)), ...(usesR(op) ? { r: Math.round(Number(r)) } : {}) };
+  return formRequest<CombinatoricsRequest>({ operation: op, n, r }, { n: "whole", r: usesR(op) ? "whole" : "skip" });
 }
 
 export type SpecialFn = "gamma" | "beta" | "erf" | "bessel_j0" | "bessel_j1" | "legendre" | "log_b";

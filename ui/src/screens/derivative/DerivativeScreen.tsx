@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
 import {
-  ProgressBar,
+  LabForm,
   Button,
   DataTable,
   Field,
@@ -17,7 +17,6 @@ import {
   Select,
   SeriesChart,
   TextInput,
-  Toolbar,
   type ChartSeries, ResultArea
 } from "../../components";
 import { invoke } from "../../lib/invoke";
@@ -41,6 +40,7 @@ import { symbolicLatex } from "./symbolicLatex";
 import type { CommandResult } from "../../api/commands";
 import { graphSeries } from "../analysisCharts";
 import { formatNumber as fmt, formatScientific } from "../../lib/format";
+import { fieldSetter } from "../../lib/formFields";
 
 type SingleResult = CommandResult<"calculate_single_derivative">;
 type OrderRow = SingleResult["orders_table"][number];
@@ -96,7 +96,7 @@ export function DerivativeScreen() {
     useAppStore.getState().clearSharedNavigation();
   }, [shared]);
 
-  const setField = (key: keyof SingleForm) => (e: { target: { value: string } }) => setSingle((f) => ({ ...f, [key]: e.target.value }));
+  const setField = fieldSetter(setSingle);
 
   const sendSingle = async () => {
     const req = singleRequest(await resolveForm(single, { x0: "x₀", order: "Türev Mertebesi" }, evaluateValues));
@@ -150,14 +150,13 @@ export function DerivativeScreen() {
 
   type Job = "single" | "partial" | "hessian";
   const FAILURE_TITLES: Record<Job, string> = { single: "Türev Hatası", partial: "Kısmi Türev Hatası", hessian: "Hessian Hatası" };
-  const { busy, failure, run } = useRunner<Job>({
+  const { busy, failure, run, atFault } = useRunner<Job>({
     failure: (job) => FAILURE_TITLES[job],
     task: (job) => (job === "single" ? sendSingle() : job === "partial" ? sendPartial() : sendHessian()),
   });
   const runSingle = () => run("single");
   const runPartial = () => run("partial");
   const runHessian = () => run("hessian");
-  const atFault = (key: string) => failure?.field === key;
 
   const addRow = () => setRows((r) => [...r, { name: nextVariableName(r.map((x) => x.name)), value: "1" }]);
   const removeRow = (i: number) => setRows((r) => (r.length > 1 ? r.filter((_, j) => j !== i) : r));
@@ -177,12 +176,7 @@ export function DerivativeScreen() {
           ]}
         />
         {mode === "single" ? (
-          <form
-            onSubmit={(e) => {
-              e.preventDefault();
-              void runSingle();
-            }}
-          >
+          <LabForm onSubmit={() => void runSingle()} busy={busy} submitLabel="Türev Hesapla" busyLabel="Hesaplanıyor..." icon="derivative">
             <FormGrid columns={2}>
               <Field label="f(x)" hint="Örn: sin(x) + x^3" wide>
                 {(id) => <TextInput id={id} mono value={single.expression} onChange={setField("expression")} />}
@@ -194,18 +188,20 @@ export function DerivativeScreen() {
               <Field label="Yöntem">{(id) => <Select id={id} options={METHODS} value={single.method} onChange={setField("method")} />}</Field>
               <Field label="Doğruluk">{(id) => <Select id={id} options={ACCURACY} value={single.accuracyOrder} onChange={setField("accuracyOrder")} />}</Field>
             </FormGrid>
-            <Toolbar label="İşlemler">
-              <Button type="submit" variant="primary" icon="derivative" busy={busy} busyLabel="Hesaplanıyor...">
-                Türev Hesapla
-              </Button>
-            </Toolbar>
-          </form>
+          </LabForm>
         ) : (
-          <form
-            onSubmit={(e) => {
-              e.preventDefault();
-              void runPartial();
-            }}
+          <LabForm
+            onSubmit={() => void runPartial()}
+            busy={busy}
+            submitLabel="Kısmi Türev Hesapla"
+            busyLabel="Hesaplanıyor..."
+            icon="derivative"
+            actions={<Button onClick={addRow}>+ Değişken Ekle</Button>}
+            trailingActions={
+              <Button onClick={() => void runHessian()} disabled={busy}>
+                Hessian Hesapla
+              </Button>
+            }
           >
             <FormGrid columns={2}>
               <Field label="f(x, y, ...)" hint="Örn: x^2 * y + sin(y)" wide>
@@ -228,18 +224,8 @@ export function DerivativeScreen() {
                 </div>
               ))}
             </div>
-            <Toolbar label="İşlemler">
-              <Button onClick={addRow}>+ Değişken Ekle</Button>
-              <Button type="submit" variant="primary" icon="derivative" busy={busy} busyLabel="Hesaplanıyor...">
-                Kısmi Türev Hesapla
-              </Button>
-              <Button onClick={() => void runHessian()} disabled={busy}>
-                Hessian Hesapla
-              </Button>
-            </Toolbar>
-          </form>
+          </LabForm>
         )}
-        {busy ? <ProgressBar label="Hesaplanıyor..." /> : null}
       </Panel>
 
       <ResultArea className="result-column" failure={failure}>

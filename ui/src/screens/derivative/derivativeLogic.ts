@@ -1,4 +1,6 @@
 // The derivative screen's rules: the direction text, new variable names and the requests.
+import type { SingleDerivativeRequest } from "../../api/commands";
+import { formRequest } from "../../lib/formRequest";
 
 export interface VariableRow {
   name: string;
@@ -50,15 +52,7 @@ export const SINGLE_DEFAULTS: SingleForm = {
 };
 
 export function singleRequest(form: SingleForm) {
-  return {
-    expression: form.expression,
-    variable: form.variable,
-    x0: Number(form.x0),
-    order: Math.round(Number(form.order)),
-    step_size: Number(form.stepSize),
-    method: form.method,
-    accuracy_order: Number(form.accuracyOrder),
-  };
+  return formRequest<SingleDerivativeRequest, SingleForm>(form, { x0: "number", order: "whole", stepSize: "number", accuracyOrder: "number" });
 }
 
 export const PARTIAL_DEFAULTS = {

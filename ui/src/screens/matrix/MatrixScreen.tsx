@@ -2,6 +2,7 @@ import { useState, type ReactNode } from "react";
 import {
   ProgressBar,
   Button,
+  CopyButton,
   Field,
   FormGrid,
   KeyValueList,
@@ -45,7 +46,6 @@ import {
 } from "./matrixLogic";
 import type { CommandResult } from "../../api/commands";
 import { formatNumber as num } from "../../lib/format";
-import { copyAndNotify } from "../../lib/copyAndNotify";
 
 
 type OpResult = CommandResult<"matrix_operation">;
@@ -88,10 +88,9 @@ export function MatrixScreen() {
     return matrixOf(cells.map((row, i) => row.map((_, j) => values[cellKey(name, i, j)]!)));
   };
 
-  const copy = (text: string) => copyAndNotify(text);
 
   type Job = { kind: "op" } | { kind: "decomposition"; which: Decomposition } | { kind: "solve" };
-  const { busy, failure, run } = useRunner<Job>({
+  const { busy, failure, run, atFault } = useRunner<Job>({
     failure: (job) => (job.kind === "solve" ? "Çözüm Hatası" : "Matris Hatası"),
     task: async (job) => {
       const a = await readMatrix(aCells, "A");
@@ -147,7 +146,7 @@ export function MatrixScreen() {
         <Panel title="İşlemler">
           <FormGrid columns={2}>
             <Field label="İşlem">{(id) => <Select id={id} options={OPERATIONS} value={op} onChange={(e) => setOp(e.target.value as MatrixOp)} />}</Field>
-            <Field label="Skaler (s)">{(id) => <NumberInput id={id} value={scalar} invalid={failure?.field === "scalar"} onChange={(e) => setScalar(e.target.value)} />}</Field>
+            <Field label="Skaler (s)">{(id) => <NumberInput id={id} value={scalar} invalid={atFault("scalar")} onChange={(e) => setScalar(e.target.value)} />}</Field>
           </FormGrid>
           <Toolbar label="İşlem">
             <Button variant="primary" icon="arrowRight" busy={busy} busyLabel="Hesaplanıyor..." onClick={() => void runOperation()}>
@@ -180,12 +179,8 @@ export function MatrixScreen() {
               <Button variant="ghost" icon="clipboard" onClick={() => void pasteA()}>
                 Yapıştır
               </Button>
-              <Button variant="ghost" icon="copy" onClick={() => { const a = currentA(); if (a) void copy(toTsv(a)); }}>
-                TSV
-              </Button>
-              <Button variant="ghost" icon="copy" onClick={() => { const a = currentA(); if (a) void copy(toBmatrix(a)); }}>
-                bmatrix
-              </Button>
+              <CopyButton text={() => { const a = currentA(); return a && toTsv(a); }}>TSV</CopyButton>
+              <CopyButton text={() => { const a = currentA(); return a && toBmatrix(a); }}>bmatrix</CopyButton>
             </>
           }
         >
@@ -220,17 +215,13 @@ export function MatrixScreen() {
                   <Button variant="ghost" onClick={moveToB}>
                     Sonuç → B
                   </Button>
-                  <Button variant="ghost" icon="copy" onClick={() => void copy(toTsv(resultMatrix))}>
-                    TSV
-                  </Button>
-                  <Button variant="ghost" icon="copy" onClick={() => void copy(toBmatrix(resultMatrix))}>
-                    bmatrix
-                  </Button>
+                  <CopyButton text={toTsv(resultMatrix)}>TSV</CopyButton>
+                  <CopyButton text={toBmatrix(resultMatrix)}>bmatrix</CopyButton>
                 </>
               ) : null
             }
           >
-            <ShownResult shown={shown} onCopy={(t) => void copy(t)} />
+            <ShownResult shown={shown} />
           </Panel>
         ) : null}
       </ResultArea>
@@ -263,7 +254,7 @@ function Block({ label, m }: { label: ReactNode; m: Matrix2D }) {
   return <MatrixGrid caption={label} data={m.data} />;
 }
 
-function ShownResult({ shown, onCopy }: { shown: Shown; onCopy: (text: string) => void }) {
+function ShownResult({ shown }: { shown: Shown }) {
   switch (shown.kind) {
     case "op": {
       const { res } = shown;
@@ -291,7 +282,7 @@ function ShownResult({ shown, onCopy }: { shown: Shown; onCopy: (text: string) =
                 ]}
               />
               {p.inverse ? <Block label="A⁻¹" m={p.inverse} /> : null}
-              <LatexView latex={p.latex_bmatrix} onCopy={onCopy} />
+              <LatexView latex={p.latex_bmatrix} copyable />
             </>
           ) : null}
         </ResultCard>

@@ -2,8 +2,8 @@ import { useEffect, useState } from "react";
 import {
   DataTable,
   Field,
-  FormGrid,
   KeyValueList,
+  LabSplit,
   NumberInput,
   Panel,
   ResultCard,
@@ -13,8 +13,6 @@ import {
   SeriesChart,
   TextInput,
   type ChartSeries,
-  LabForm,
-  ResultArea,
 } from "../../components";
 import { invoke } from "../../lib/invoke";
 import { evaluateValues } from "../../lib/evaluateValues";
@@ -37,6 +35,7 @@ import {
 } from "./numericalLogic";
 import type { CommandResult } from "../../api/commands";
 import { formatNumber as num, formatScientific } from "../../lib/format";
+import { fieldSetter } from "../../lib/formFields";
 
 type RootResult = CommandResult<"calculate_root_finding">;
 
@@ -90,9 +89,9 @@ export function NumericalScreen() {
 function Roots({ form, setForm }: { form: RootForm; setForm: (f: (old: RootForm) => RootForm) => void }) {
   const [result, setResult] = useState<RootResult | null>(null);
   const [plot, setPlot] = useState<ChartSeries[] | null>(null);
-  const set = (key: keyof RootForm) => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));
+  const set = fieldSetter(setForm);
 
-  const { busy, failure, run } = useRunner<RootForm>({
+  const { busy, failure, run, atFault } = useRunner<RootForm>({
     failure: "Kök Bulma Hatası",
     task: async (typed) => {
       const labels = { a: usesB(typed.method) ? "a (sol uç)" : "Başlangıç x₀", tolerance: "Tolerans", maxIterations: "Maks. İterasyon" };
@@ -105,63 +104,57 @@ function Roots({ form, setForm }: { form: RootForm; setForm: (f: (old: RootForm)
       return ["Kök Arama Tamamlandı", res.summary, res.converged ? "success" : "info"];
     },
   });
-  const atFault = (key: keyof RootForm) => failure?.field === key;
   const solve = () => run(form);
 
   return (
-    <div className="split-row">
-      <Panel title="Kök Bulma">
-        <LabForm onSubmit={() => void solve()} busy={busy} submitLabel="Kök Bul" busyLabel="Aranıyor..." icon="search">
-          <FormGrid columns={2}>
-            <Field label="f(x)" hint="Örn: cos(x) - x" wide>{(id) => <TextInput id={id} mono value={form.expression} onChange={set("expression")} />}</Field>
-            <Field label="Değişken">{(id) => <TextInput id={id} mono value={form.variable} onChange={set("variable")} />}</Field>
-            <Field label="Yöntem">{(id) => <Select id={id} options={ROOT_METHODS} value={form.method} onChange={(e) => setForm((f) => ({ ...f, method: e.target.value as RootMethod }))} />}</Field>
-            <Field label={usesB(form.method) ? "a (sol uç)" : "Başlangıç x₀"}>{(id) => <NumberInput id={id} value={form.a} invalid={atFault("a")} onChange={set("a")} />}</Field>
-            {usesB(form.method) ? <Field label="b (sağ uç)">{(id) => <NumberInput id={id} value={form.b} invalid={atFault("b")} onChange={set("b")} />}</Field> : null}
-            <Field label="Tolerans">{(id) => <NumberInput id={id} value={form.tolerance} invalid={atFault("tolerance")} onChange={set("tolerance")} />}</Field>
-            <Field label="Maks. İterasyon">{(id) => <NumberInput id={id} value={form.maxIterations} invalid={atFault("maxIterations")} onChange={set("maxIterations")} />}</Field>
-          </FormGrid>
-        </LabForm>
-      </Panel>
-      <ResultArea className="result-column" failure={failure}>
-      {result ? (
-        <Panel title="Sonuç">
-          <ResultCard title={result.converged ? "Kök Bulundu" : "Yakınsama Sağlanamadı"} summary={result.summary} tone={result.converged ? "success" : "warning"}>
-            <KeyValueList
-              items={[
-                ["Kök", num(result.root)],
-                ["f(kök)", sci(result.f_at_root)],
-                ["İterasyon", result.iterations_count],
-                ["Tüm Kökler", result.all_roots.map(num).join(", ") || "—"],
+    <LabSplit title="Kök Bulma" onSubmit={() => void solve()} busy={busy} submitLabel="Kök Bul" busyLabel="Aranıyor..." icon="search" failure={failure} resultClassName="result-column"
+      result={
+        result ? (
+          <Panel title="Sonuç">
+            <ResultCard title={result.converged ? "Kök Bulundu" : "Yakınsama Sağlanamadı"} summary={result.summary} tone={result.converged ? "success" : "warning"}>
+              <KeyValueList
+                items={[
+                  ["Kök", num(result.root)],
+                  ["f(kök)", sci(result.f_at_root)],
+                  ["İterasyon", result.iterations_count],
+                  ["Tüm Kökler", result.all_roots.map(num).join(", ") || "—"],
+                ]}
+              />
+            </ResultCard>
+            {plot ? (
+              <SeriesChart
+                title={`f(${form.variable || "x"}) = ${form.expression}`}
+                xLabel={form.variable || "x"}
+                yLabel={`f(${form.variable || "x"})`}
+                series={plot}
+                markers={(result.converged ? result.all_roots : []).map((r) => ({ x: r, y: 0, label: r.toFixed(4), color: 1 }))}
+                inspect
+              />
+            ) : null}
+            <DataTable
+              caption="İterasyonlar"
+              columns={[
+                { key: "iteration", header: "n", align: "end", mono: true },
+                { key: "x", header: "xₙ", align: "end", mono: true, render: (s: RootResult["steps"][number]) => num(s.x) },
+                { key: "f_x", header: "f(xₙ)", align: "end", mono: true, render: (s: RootResult["steps"][number]) => sci(s.f_x) },
+                { key: "error_estimate", header: "Hata", align: "end", mono: true, render: (s: RootResult["steps"][number]) => sci(s.error_estimate) },
+                { key: "rel_error_pct", header: "Bağıl Hata (%)", align: "end", mono: true, render: (s: RootResult["steps"][number]) => sci(s.rel_error_pct) },
               ]}
+              rows={result.steps}
+              maxHeight={280}
             />
-          </ResultCard>
-          {plot ? (
-            <SeriesChart
-              title={`f(${form.variable || "x"}) = ${form.expression}`}
-              xLabel={form.variable || "x"}
-              yLabel={`f(${form.variable || "x"})`}
-              series={plot}
-              markers={(result.converged ? result.all_roots : []).map((r) => ({ x: r, y: 0, label: r.toFixed(4), color: 1 }))}
-              inspect
-            />
-          ) : null}
-          <DataTable
-            caption="İterasyonlar"
-            columns={[
-              { key: "iteration", header: "n", align: "end", mono: true },
-              { key: "x", header: "xₙ", align: "end", mono: true, render: (s: RootResult["steps"][number]) => num(s.x) },
-              { key: "f_x", header: "f(xₙ)", align: "end", mono: true, render: (s: RootResult["steps"][number]) => sci(s.f_x) },
-              { key: "error_estimate", header: "Hata", align: "end", mono: true, render: (s: RootResult["steps"][number]) => sci(s.error_estimate) },
-              { key: "rel_error_pct", header: "Bağıl Hata (%)", align: "end", mono: true, render: (s: RootResult["steps"][number]) => sci(s.rel_error_pct) },
-            ]}
-            rows={result.steps}
-            maxHeight={280}
-          />
-        </Panel>
-      ) : null}
-      </ResultArea>
-    </div>
+          </Panel>
+        ) : null
+      }
+    >
+      <Field label="f(x)" hint="Örn: cos(x) - x" wide>{(id) => <TextInput id={id} mono value={form.expression} onChange={set("expression")} />}</Field>
+      <Field label="Değişken">{(id) => <TextInput id={id} mono value={form.variable} onChange={set("variable")} />}</Field>
+      <Field label="Yöntem">{(id) => <Select id={id} options={ROOT_METHODS} value={form.method} onChange={(e) => setForm((f) => ({ ...f, method: e.target.value as RootMethod }))} />}</Field>
+      <Field label={usesB(form.method) ? "a (sol uç)" : "Başlangıç x₀"}>{(id) => <NumberInput id={id} value={form.a} invalid={atFault("a")} onChange={set("a")} />}</Field>
+      {usesB(form.method) ? <Field label="b (sağ uç)">{(id) => <NumberInput id={id} value={form.b} invalid={atFault("b")} onChange={set("b")} />}</Field> : null}
+      <Field label="Tolerans">{(id) => <NumberInput id={id} value={form.tolerance} invalid={atFault("tolerance")} onChange={set("tolerance")} />}</Field>
+      <Field label="Maks. İterasyon">{(id) => <NumberInput id={id} value={form.maxIterations} invalid={atFault("maxIterations")} onChange={set("maxIterations")} />}</Field>
+    </LabSplit>
   );
 }
 
@@ -169,9 +162,9 @@ function Integral() {
   const [form, setForm] = useState<IntegralForm>(INTEGRAL_DEFAULTS);
   const [result, setResult] = useState<IntegralResult | null>(null);
   const [plot, setPlot] = useState<{ series: ChartSeries[]; a: number; b: number } | null>(null);
-  const set = (key: keyof IntegralForm) => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));
+  const set = fieldSetter(setForm);
 
-  const { busy, failure, run } = useRunner<IntegralForm>({
+  const { busy, failure, run, atFault } = useRunner<IntegralForm>({
     failure: "İntegral Hatası",
     task: async (typed) => {
       const req = integralRequest(await resolveForm(typed, { a: "Alt Sınır a", b: "Üst Sınır b", intervals: "Aralık Sayısı (n)" }, evaluateValues));
@@ -184,43 +177,37 @@ function Integral() {
       return ["İntegral Hesaplandı", res.summary];
     },
   });
-  const atFault = (key: keyof IntegralForm) => failure?.field === key;
   const calculate = () => run(form);
 
   return (
-    <div className="split-row">
-      <Panel title="Sayısal İntegral">
-        <LabForm onSubmit={() => void calculate()} busy={busy} submitLabel="İntegrali Hesapla" busyLabel="Hesaplanıyor...">
-          <FormGrid columns={2}>
-            <Field label="f(x)" hint="Örn: exp(-x^2)" wide>{(id) => <TextInput id={id} mono value={form.expression} onChange={set("expression")} />}</Field>
-            <Field label="Değişken">{(id) => <TextInput id={id} mono value={form.variable} onChange={set("variable")} />}</Field>
-            <Field label="Yöntem">{(id) => <Select id={id} options={INTEGRAL_METHODS} value={form.method} onChange={set("method")} />}</Field>
-            <Field label="Alt Sınır a">{(id) => <NumberInput id={id} value={form.a} invalid={atFault("a")} onChange={set("a")} />}</Field>
-            <Field label="Üst Sınır b">{(id) => <NumberInput id={id} value={form.b} invalid={atFault("b")} onChange={set("b")} />}</Field>
-            <Field label="Aralık Sayısı (n)" hint="6 … 100000">{(id) => <NumberInput id={id} value={form.intervals} invalid={atFault("intervals")} onChange={set("intervals")} />}</Field>
-          </FormGrid>
-        </LabForm>
-      </Panel>
-      <ResultArea className="result-column" failure={failure}>
-      {result ? (
-        <Panel title="Sonuç">
-          <ResultCard title={result.method} summary={result.summary} tone="success">
-            <KeyValueList items={[["Değer", num(result.value)], ["Kullanılan Aralık", result.intervals_used]]} />
-          </ResultCard>
-          {plot ? <SeriesChart title={`∫ ${form.expression} d${form.variable || "x"}`} xLabel={form.variable || "x"} yLabel={`f(${form.variable || "x"})`} series={plot.series} asymptotes={[plot.a, plot.b]} /> : null}
-          <DataTable
-            caption="Yöntem karşılaştırması"
-            columns={[
-              { key: "method_name", header: "Yöntem" },
-              { key: "value", header: "Değer", align: "end", mono: true, render: (c: IntegralResult["comparison"][number]) => num(c.value) },
-              { key: "intervals_used", header: "n", align: "end", mono: true },
-              { key: "diff_from_gauss", header: "|Fark| (Gauss)", align: "end", mono: true, render: (c: IntegralResult["comparison"][number]) => sci(c.diff_from_gauss) },
-            ]}
-            rows={result.comparison}
-          />
-        </Panel>
-      ) : null}
-      </ResultArea>
-    </div>
+    <LabSplit title="Sayısal İntegral" onSubmit={() => void calculate()} busy={busy} submitLabel="İntegrali Hesapla" busyLabel="Hesaplanıyor..." failure={failure} resultClassName="result-column"
+      result={
+        result ? (
+          <Panel title="Sonuç">
+            <ResultCard title={result.method} summary={result.summary} tone="success">
+              <KeyValueList items={[["Değer", num(result.value)], ["Kullanılan Aralık", result.intervals_used]]} />
+            </ResultCard>
+            {plot ? <SeriesChart title={`∫ ${form.expression} d${form.variable || "x"}`} xLabel={form.variable || "x"} yLabel={`f(${form.variable || "x"})`} series={plot.series} asymptotes={[plot.a, plot.b]} /> : null}
+            <DataTable
+              caption="Yöntem karşılaştırması"
+              columns={[
+                { key: "method_name", header: "Yöntem" },
+                { key: "value", header: "Değer", align: "end", mono: true, render: (c: IntegralResult["comparison"][number]) => num(c.value) },
+                { key: "intervals_used", header: "n", align: "end", mono: true },
+                { key: "diff_from_gauss", header: "|Fark| (Gauss)", align: "end", mono: true, render: (c: IntegralResult["comparison"][number]) => sci(c.diff_from_gauss) },
+              ]}
+              rows={result.comparison}
+            />
+          </Panel>
+        ) : null
+      }
+    >
+      <Field label="f(x)" hint="Örn: exp(-x^2)" wide>{(id) => <TextInput id={id} mono value={form.expression} onChange={set("expression")} />}</Field>
+      <Field label="Değişken">{(id) => <TextInput id={id} mono value={form.variable} onChange={set("variable")} />}</Field>
+      <Field label="Yöntem">{(id) => <Select id={id} options={INTEGRAL_METHODS} value={form.method} onChange={set("method")} />}</Field>
+      <Field label="Alt Sınır a">{(id) => <NumberInput id={id} value={form.a} invalid={atFault("a")} onChange={set("a")} />}</Field>
+      <Field label="Üst Sınır b">{(id) => <NumberInput id={id} value={form.b} invalid={atFault("b")} onChange={set("b")} />}</Field>
+      <Field label="Aralık Sayısı (n)" hint="6 … 100000">{(id) => <NumberInput id={id} value={form.intervals} invalid={atFault("intervals")} onChange={set("intervals")} />}</Field>
+    </LabSplit>
   );
 }

@@ -1,4 +1,6 @@
 // The numerical screen's rules: the root-finding and integral requests.
+import type { IntegrationRequest, RootFinderRequest } from "../../api/commands";
+import { formRequest } from "../../lib/formRequest";
 
 export type RootMethod = "newton" | "bisection" | "secant" | "regula_falsi" | "scan_all";
 
@@ -28,15 +30,7 @@ export interface RootForm {
 export const ROOT_DEFAULTS: RootForm = { expression: "cos(x) - x", variable: "x", method: "newton", a: "-3", b: "3", tolerance: "1e-8", maxIterations: "100" };
 
 export function rootRequest(f: RootForm) {
-  return {
-    expression: f.expression,
-    variable: f.variable,
-    method: f.method,
-    a: Number(f.a),
-    ...(usesB(f.method) ? { b: Number(f.b) } : {}),
-    tolerance: Number(f.tolerance),
-    max_iterations: Math.round(Number(f.maxIterations)),
-  };
+  return formRequest<RootFinderRequest, RootForm>(f, { a: "number", b: usesB(f.method) ? "number" : "skip", tolerance: "number", maxIterations: "whole" });
 }
 
 export const INTEGRAL_METHODS = [
@@ -58,7 +52,7 @@ export interface IntegralForm {
 export const INTEGRAL_DEFAULTS: IntegralForm = { expression: "exp(-x^2)", variable: "x", a: "0", b: "1", intervals: "120", method: "gauss" };
 
 export function integralRequest(f: IntegralForm) {
-  return { expression: f.expression, variable: f.variable, a: Number(f.a), b: Number(f.b), intervals: Math.round(Number(f.intervals)), method: f.method };
+  return formRequest<IntegrationRequest, IntegralForm>(f, { a: "number", b: "number", intervals: "whole" });
 }
 
 /** The x range to plot for a root search: the interval, else around the start (and a root that was found). */

@@ -10,6 +10,7 @@ import { OdeResultPanel } from "./OdeResultPanel";
 import { TemplateField } from "./TemplateField";
 import { SINGLE_ODE_DEFAULTS, SINGLE_TEMPLATES, odeTableText, singleOdeRequest, type OdePoint, type SingleOdeForm } from "./odeLogic";
 import type { CommandResult } from "../../api/commands";
+import { fieldSetter } from "../../lib/formFields";
 
 type OdeResult = CommandResult<"solve_single_ode">;
 
@@ -29,9 +30,9 @@ export function OdeSingleScreen() {
   const [form, setForm] = useState<SingleOdeForm>(SINGLE_ODE_DEFAULTS);
   const [view, setView] = useState<"summary" | "table">("summary");
   const [result, setResult] = useState<OdeResult | null>(null);
-  const set = (key: keyof SingleOdeForm) => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));
+  const set = fieldSetter(setForm);
 
-  const { busy, failure, run } = useRunner<SingleOdeForm>({
+  const { busy, failure, run, atFault } = useRunner<SingleOdeForm>({
     failure: "ODE Çözüm Hatası",
     runOnOpen: SINGLE_ODE_DEFAULTS,
     task: async (typed) => {
@@ -43,7 +44,6 @@ export function OdeSingleScreen() {
       return ["ODE Çözüldü", res.summary];
     },
   });
-  const atFault = (key: keyof SingleOdeForm) => failure?.field === key;
 
   return (
     <Screen title="Diferansiyel Denklem (ODE)" subtitle="y' = f(x, y) başlangıç değer problemi: Euler, Heun, RK4 ve RK8" layout="stack">

@@ -10,6 +10,7 @@ import { TemplateField } from "./TemplateField";
 import { ODE_METHODS } from "./OdeSingleScreen";
 import { directionSegments, MAX_DIMENSION, SYSTEM_ODE_DEFAULTS, SYSTEM_TEMPLATES, systemOdeRequest, type SystemOdeForm } from "./odeLogic";
 import type { CommandResult } from "../../api/commands";
+import { fieldSetter } from "../../lib/formFields";
 
 type SystemResult = CommandResult<"solve_system_ode">;
 
@@ -34,10 +35,10 @@ export function OdeSystemScreen() {
   const [form, setForm] = useState<SystemOdeForm>(SYSTEM_ODE_DEFAULTS);
   const [view, setView] = useState<"phase" | "timeseries" | "table">("phase");
   const [result, setResult] = useState<SystemResult | null>(null);
-  const setText = (key: "t0" | "tEnd" | "steps" | "method") => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));
+  const setText = fieldSetter(setForm);
   const setAt = (key: "equations" | "initial", i: number, value: string) => setForm((f) => ({ ...f, [key]: f[key].map((v, j) => (j === i ? value : v)) }));
 
-  const { busy, failure, run } = useRunner<SystemOdeForm>({
+  const { busy, failure, run, atFault } = useRunner<SystemOdeForm>({
     failure: "Sistem Çözüm Hatası",
     runOnOpen: SYSTEM_ODE_DEFAULTS,
     task: async (typed) => {
@@ -48,7 +49,6 @@ export function OdeSystemScreen() {
       return ["Sistem Çözüldü", res.summary];
     },
   });
-  const atFault = (key: string) => failure?.field === key;
 
   const names = Array.from({ length: form.dimension }, (_, i) => `y${i + 1}`);
   const nameOptions = names.map((n, i) => ({ value: String(i), label: n }));

@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { Button, Field, FormGrid, LabForm, NumberInput, Panel, ProgressBar, Screen, Select, TextInput, Toolbar } from "../../components";
+import { Button, Field, FormGrid, LabForm, NumberInput, Panel, Screen, Select, TextInput, Toolbar } from "../../components";
 import { evaluateValues } from "../../lib/evaluateValues";
 import { resolveForm } from "../../lib/fieldValues";
 import { FormStop } from "../../lib/formStop";
@@ -22,6 +22,7 @@ import {
   type SingleMethod,
 } from "./pdeForm";
 import { PdeResultArea } from "./PdeResultView";
+import { fieldSetter } from "../../lib/formFields";
 
 const NUMBER_FIELDS = {
   coefficient: "Katsayı",
@@ -42,7 +43,7 @@ export function PdeSingleScreen() {
   const [form, setForm] = useState<SingleForm>(SINGLE_DEFAULTS);
   const [solved, setSolved] = useState<Solved | null>(null);
 
-  const { busy, failure, run } = useRunner<SingleForm>({
+  const { busy, failure, run, atFault } = useRunner<SingleForm>({
     failure: "PDE Çözüm Hatası",
     runOnOpen: SINGLE_DEFAULTS,
     task: async (typed) => {
@@ -58,10 +59,9 @@ export function PdeSingleScreen() {
       return ["PDE Çözüldü", solution.summary];
     },
   });
-  const atFault = (key: keyof SingleForm) => failure?.field === key;
 
   const set = <K extends keyof SingleForm>(key: K) => (value: SingleForm[K]) => setForm((f) => ({ ...f, [key]: value }));
-  const text = (key: keyof SingleForm) => (e: { target: { value: string } }) => set(key)(e.target.value as never);
+  const text = fieldSetter(setForm);
   const isWave = form.method === "wave";
 
   return (
@@ -93,12 +93,7 @@ export function PdeSingleScreen() {
           busy={busy}
           submitLabel="PDE Çöz"
           busyLabel="Çözülüyor..."
-          busyStatus={
-            <div className="busy-status" aria-live="polite">
-              <span>Sayısal çözüm hesaplanıyor...</span>
-              <ProgressBar label="PDE çözümü sürüyor" />
-            </div>
-          }
+          busyStatus={{ text: "Sayısal çözüm hesaplanıyor...", progressLabel: "PDE çözümü sürüyor" }}
         >
           <FormGrid columns={2}>
             <Field label="Yöntem" wide>

@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { Field, FormGrid, LabForm, NumberInput, Panel, ProgressBar, Screen, Select, TextInput } from "../../components";
+import { Field, FormGrid, LabForm, NumberInput, Panel, Screen, Select, TextInput } from "../../components";
 import { evaluateValues } from "../../lib/evaluateValues";
 import { resolveForm } from "../../lib/fieldValues";
 import { FormStop } from "../../lib/formStop";
@@ -17,6 +17,7 @@ import {
   type SystemForm,
 } from "./pdeForm";
 import { PdeResultArea } from "./PdeResultView";
+import { fieldSetter } from "../../lib/formFields";
 
 const NUMBER_FIELDS = { du: "Difüzyon Du", dv: "Difüzyon Dv", length: "Uzunluk L", tMax: "Son zaman T", nx: "Nx", nt: "Nt" } as const;
 
@@ -29,7 +30,7 @@ export function PdeSystemScreen() {
   const [form, setForm] = useState<SystemForm>(SYSTEM_DEFAULTS);
   const [solved, setSolved] = useState<Solved | null>(null);
 
-  const { busy, failure, run } = useRunner<SystemForm>({
+  const { busy, failure, run, atFault } = useRunner<SystemForm>({
     failure: "PDE Sistem Hatası",
     runOnOpen: SYSTEM_DEFAULTS,
     task: async (typed) => {
@@ -43,9 +44,8 @@ export function PdeSystemScreen() {
       return ["PDE Sistemi Çözüldü", solution.summary];
     },
   });
-  const atFault = (key: keyof SystemForm) => failure?.field === key;
 
-  const text = (key: keyof SystemForm) => (e: { target: { value: string } }) => setForm((f) => ({ ...f, [key]: e.target.value }));
+  const text = fieldSetter(setForm);
 
   return (
     <Screen
@@ -60,12 +60,7 @@ export function PdeSystemScreen() {
           busy={busy}
           submitLabel="Sistemi Çöz"
           busyLabel="Çözülüyor..."
-          busyStatus={
-            <div className="busy-status" aria-live="polite">
-              <span>Reaksiyon-difüzyon sistemi hesaplanıyor...</span>
-              <ProgressBar label="PDE sistem çözümü sürüyor" />
-            </div>
-          }
+          busyStatus={{ text: "Reaksiyon-difüzyon sistemi hesaplanıyor...", progressLabel: "PDE sistem çözümü sürüyor" }}
         >
           <FormGrid columns={2}>
             <Field label="Reaksiyon F(u,v,x,t)" hint="u denkleminin kaynak terimi" wide>

@@ -3,9 +3,9 @@ import {
   Button,
   DataTable,
   Field,
-  FormGrid,
   IconButton,
   KeyValueList,
+  LabSplit,
   MatrixGrid,
   NumberInput,
   Panel,
@@ -14,7 +14,6 @@ import {
   Select,
   Tag,
   TextInput,
-  LabForm, ResultArea
 } from "../../components";
 import { invoke } from "../../lib/invoke";
 import { evaluateValues } from "../../lib/evaluateValues";
@@ -58,7 +57,7 @@ export function SystemSolverScreen() {
   };
   const removeRow = (i: number) => setRows((r) => (r.length > 1 ? r.filter((_, j) => j !== i) : r));
 
-  const { busy, failure, run } = useRunner<void>({
+  const { busy, failure, run, atFault } = useRunner<void>({
     failure: "Çözüm Hatası",
     task: async () => {
       const typed = checkSystem(rows, method, tolerance, maxIterations);
@@ -74,15 +73,22 @@ export function SystemSolverScreen() {
     },
   });
   const solve = () => run();
-  const atFault = (key: string) => failure?.field === key;
 
   const names = result?.solutions.map((s) => s.name) ?? [];
 
   return (
     <Screen title="Denklem Sistemi Çözücü" subtitle="Doğrusal ve doğrusal olmayan denklem sistemleri: doğrudan, iteratif ve Newton-Raphson yöntemleri" layout="stack">
-      <div className="split-row">
-      <Panel title="Denklemler" tag={`${rows.length} / ${MAX_EQUATIONS}`}>
-        <LabForm onSubmit={() => void solve()} busy={busy} submitLabel="Sistemi Çöz" busyLabel="Çözülüyor..." actions={<Button onClick={addRow}>+ Denklem Ekle</Button>}>
+      <LabSplit
+        title="Denklemler"
+        tag={`${rows.length} / ${MAX_EQUATIONS}`}
+        onSubmit={() => void solve()}
+        busy={busy}
+        submitLabel="Sistemi Çöz"
+        busyLabel="Çözülüyor..."
+        actions={<Button onClick={addRow}>+ Denklem Ekle</Button>}
+        columns={3}
+        failure={failure}
+        lead={
           <div className="equation-rows" role="group" aria-label="Denklemler">
             {rows.map((row, i) => (
               <div className="equation-rows__row" key={i}>
@@ -94,56 +100,54 @@ export function SystemSolverScreen() {
               </div>
             ))}
           </div>
-          <FormGrid columns={3}>
-            <Field label="Yöntem">{(id) => <Select id={id} options={METHODS} value={method} onChange={(e) => setMethod(e.target.value)} />}</Field>
-            <Field label="Tolerans">{(id) => <NumberInput id={id} value={tolerance} invalid={atFault("tolerance")} onChange={(e) => setTolerance(e.target.value)} />}</Field>
-            <Field label="Maks. İterasyon">{(id) => <NumberInput id={id} value={maxIterations} invalid={atFault("maxIterations")} onChange={(e) => setMaxIterations(e.target.value)} />}</Field>
-          </FormGrid>
-        </LabForm>
-      </Panel>
-      <ResultArea failure={failure}>
-      {result ? (
-        <div className="result-column">
-          <Panel title="Çözüm">
-            <ResultCard
-              title={result.converged ? "Sistem Başarıyla Çözüldü" : "Maksimum İterasyona Ulaşıldı"}
-              summary={result.summary}
-              tone={result.converged ? "success" : "warning"}
-            >
-              <KeyValueList items={result.solutions.map((s) => [s.name, num(s.value)] as const)} />
-              <KeyValueList items={[["İterasyon", result.iterations], ...result.residuals.map((r, i) => [`Rezidü ${i + 1}`, r.toExponential(3)] as const)]} />
-            </ResultCard>
-            {result.extracted_matrix_a ? (
-              <ResultCard
-                title="Katsayı Matrisi [A | b]"
-                actions={
-                  result.diagonal_dominant === null ? null : (
-                    <Tag tone={result.diagonal_dominant ? "success" : "warning"}>{result.diagonal_dominant ? "Köşegen Baskın (Diagonally Dominant)" : "Köşegen Baskın Değil"}</Tag>
-                  )
-                }
-              >
-                <MatrixGrid
-                  data={result.extracted_matrix_a.map((row, i) => [...row, result.extracted_vector_b?.[i] ?? 0])}
-                  colNames={[...names, "b"]}
+        }
+        result={
+          result ? (
+            <div className="result-column">
+              <Panel title="Çözüm">
+                <ResultCard
+                  title={result.converged ? "Sistem Başarıyla Çözüldü" : "Maksimum İterasyona Ulaşıldı"}
+                  summary={result.summary}
+                  tone={result.converged ? "success" : "warning"}
+                >
+                  <KeyValueList items={result.solutions.map((s) => [s.name, num(s.value)] as const)} />
+                  <KeyValueList items={[["İterasyon", result.iterations], ...result.residuals.map((r, i) => [`Rezidü ${i + 1}`, r.toExponential(3)] as const)]} />
+                </ResultCard>
+                {result.extracted_matrix_a ? (
+                  <ResultCard
+                    title="Katsayı Matrisi [A | b]"
+                    actions={
+                      result.diagonal_dominant === null ? null : (
+                        <Tag tone={result.diagonal_dominant ? "success" : "warning"}>{result.diagonal_dominant ? "Köşegen Baskın (Diagonally Dominant)" : "Köşegen Baskın Değil"}</Tag>
+                      )
+                    }
+                  >
+                    <MatrixGrid
+                      data={result.extracted_matrix_a.map((row, i) => [...row, result.extracted_vector_b?.[i] ?? 0])}
+                      colNames={[...names, "b"]}
+                    />
+                  </ResultCard>
+                ) : null}
+              </Panel>
+              <Panel title="İterasyon Geçmişi">
+                <DataTable
+                  columns={[
+                    { key: "iteration", header: "k", align: "end", mono: true },
+                    ...names.map((n, j) => ({ key: `v${j}`, header: n, align: "end" as const, mono: true, render: (s: SystemResult["steps"][number]) => num(s.values[j] ?? NaN) })),
+                    { key: "error_norm", header: "‖Δx‖∞", align: "end", mono: true, render: (s: SystemResult["steps"][number]) => s.error_norm.toExponential(3) },
+                  ]}
+                  rows={result.steps}
+                  maxHeight={280}
                 />
-              </ResultCard>
-            ) : null}
-          </Panel>
-          <Panel title="İterasyon Geçmişi">
-            <DataTable
-              columns={[
-                { key: "iteration", header: "k", align: "end", mono: true },
-                ...names.map((n, j) => ({ key: `v${j}`, header: n, align: "end" as const, mono: true, render: (s: SystemResult["steps"][number]) => num(s.values[j] ?? NaN) })),
-                { key: "error_norm", header: "‖Δx‖∞", align: "end", mono: true, render: (s: SystemResult["steps"][number]) => s.error_norm.toExponential(3) },
-              ]}
-              rows={result.steps}
-              maxHeight={280}
-            />
-          </Panel>
-        </div>
-      ) : null}
-      </ResultArea>
-      </div>
+              </Panel>
+            </div>
+          ) : null
+        }
+      >
+        <Field label="Yöntem">{(id) => <Select id={id} options={METHODS} value={method} onChange={(e) => setMethod(e.target.value)} />}</Field>
+        <Field label="Tolerans">{(id) => <NumberInput id={id} value={tolerance} invalid={atFault("tolerance")} onChange={(e) => setTolerance(e.target.value)} />}</Field>
+        <Field label="Maks. İterasyon">{(id) => <NumberInput id={id} value={maxIterations} invalid={atFault("maxIterations")} onChange={(e) => setMaxIterations(e.target.value)} />}</Field>
+      </LabSplit>
     </Screen>
   );
 }

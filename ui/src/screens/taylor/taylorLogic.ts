@@ -1,5 +1,6 @@
 // The Taylor screens' rules: the polynomial forms and the requests.
-import type { CommandResult } from "../../api/commands";
+import type { CommandResult, MultivariableTaylorRequest, TaylorRequest } from "../../api/commands";
+import { formRequest } from "../../lib/formRequest";
 
 export type PolynomialForm = "fraction" | "factorial" | "formatted" | "latex";
 
@@ -29,13 +30,6 @@ export function polynomialText(r: PolynomialTexts, form: PolynomialForm): string
   }
 }
 
-/** A test point is sent only when it is a number; blank or other text leaves it out. */
-export function optionalNumber(text: string): number | undefined {
-  if (text.trim() === "") return undefined;
-  const n = Number(text);
-  return Number.isFinite(n) ? n : undefined;
-}
-
 export interface SingleTaylorForm {
   expression: string;
   variable: string;
@@ -58,18 +52,9 @@ export const SINGLE_TAYLOR_DEFAULTS: SingleTaylorForm = {
   testX: "0.5",
 };
 
+/** A test point is sent only when it is a number; blank or other text leaves it out. */
 export function singleTaylorRequest(f: SingleTaylorForm) {
-  const testX = optionalNumber(f.testX);
-  return {
-    expression: f.expression,
-    variable: f.variable,
-    center: Number(f.center),
-    degree: Math.round(Number(f.degree)),
-    range_min: Number(f.rangeMin),
-    range_max: Number(f.rangeMax),
-    num_points: Math.round(Number(f.numPoints)),
-    ...(testX !== undefined ? { test_x: testX } : {}),
-  };
+  return formRequest<TaylorRequest, SingleTaylorForm>(f, { center: "number", degree: "whole", rangeMin: "number", rangeMax: "number", numPoints: "whole", testX: "optional" });
 }
 
 export interface MultiTaylorForm {
@@ -95,16 +80,5 @@ export const MULTI_TAYLOR_DEFAULTS: MultiTaylorForm = {
 };
 
 export function multiTaylorRequest(f: MultiTaylorForm) {
-  const testX = optionalNumber(f.testX);
-  const testY = optionalNumber(f.testY);
-  return {
-    expression: f.expression,
-    var_x: f.varX,
-    var_y: f.varY,
-    center_x: Number(f.centerX),
-    center_y: Number(f.centerY),
-    degree: Math.round(Number(f.degree)),
-    ...(testX !== undefined ? { test_x: testX } : {}),
-    ...(testY !== undefined ? { test_y: testY } : {}),
-  };
+  return formRequest<MultivariableTaylorRequest, MultiTaylorForm>(f, { centerX: "number", centerY: "number", degree: "whole", testX: "optional", testY: "optional" });
 }
