@@ -144,7 +144,7 @@ export function SystemSolverScreen() {
           ) : null
         }
       >
-        <Field label="Yöntem">{(id) => <Select id={id} options={METHODS} value={method} onChange={(e) => setMethod(e.target.value)} />}</Field>
+        <Field label="Yöntem" wide>{(id) => <Select id={id} options={METHODS} value={method} onChange={(e) => setMethod(e.target.value)} />}</Field>
         <Field label="Tolerans">{(id) => <NumberInput id={id} value={tolerance} invalid={atFault("tolerance")} onChange={(e) => setTolerance(e.target.value)} />}</Field>
         <Field label="Maks. İterasyon">{(id) => <NumberInput id={id} value={maxIterations} invalid={atFault("maxIterations")} onChange={(e) => setMaxIterations(e.target.value)} />}</Field>
       </LabSplit>
