@@ -26,12 +26,15 @@ TEST(DataFolder, FollowsTheEnvironmentInOrder) {
     std::map<std::string, std::string> env;
     std::string base;
   };
+  // Absolute paths on this system: "/a" on POSIX, "C:/a" on Windows.
+  const std::string root = std::filesystem::current_path().root_path().generic_string();
+  const auto at = [&root](const char* rest) { return root + rest; };
   const Case cases[] = {
-      {{{"APPDATA", "/a"}, {"USERPROFILE", "/u"}, {"HOME", "/h"}}, "/a"},
-      {{{"USERPROFILE", "/u"}, {"XDG_DATA_HOME", "/x"}}, "/u/.norvacalculator"},
-      {{{"APPDATA", ""}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/x"},
-      {{{"XDG_DATA_HOME", "relative"}, {"HOME", "/h"}}, "/h/.local/share"},
-      {{{"HOME", "/h"}}, "/h/.local/share"},
+      {{{"APPDATA", at("a")}, {"USERPROFILE", at("u")}, {"HOME", at("h")}}, at("a")},
+      {{{"USERPROFILE", at("u")}, {"XDG_DATA_HOME", at("x")}}, at("u/.norvacalculator")},
+      {{{"APPDATA", ""}, {"XDG_DATA_HOME", at("x")}, {"HOME", at("h")}}, at("x")},
+      {{{"XDG_DATA_HOME", "relative"}, {"HOME", at("h")}}, at("h/.local/share")},
+      {{{"HOME", at("h")}}, at("h/.local/share")},
   };
   for (const Case& c : cases) {
     const auto getenv = [&](const char* name) -> std::optional<std::string> {
