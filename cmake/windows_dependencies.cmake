@@ -5,7 +5,7 @@
 set(NORVA_HOST_INCLUDE /usr/include CACHE PATH "Where the host's header-only libraries live")
 set(header_root ${CMAKE_BINARY_DIR}/host-headers)
 file(MAKE_DIRECTORY ${header_root})
-foreach(entry nlohmann fmt asio asio.hpp httplib.h eigen3)
+foreach(entry nlohmann fmt asio asio.hpp eigen3)
   get_filename_component(name ${entry} NAME)
   if(NOT EXISTS ${NORVA_HOST_INCLUDE}/${entry})
     message(FATAL_ERROR "${NORVA_HOST_INCLUDE}/${entry} is missing: run scripts/install-deps.sh")
@@ -28,10 +28,6 @@ target_link_libraries(nlohmann_json::nlohmann_json INTERFACE norva_host_headers)
 
 add_library(Eigen3::Eigen INTERFACE IMPORTED)
 target_include_directories(Eigen3::Eigen SYSTEM INTERFACE ${header_root}/eigen3)
-
-# The HTTP bridge's server side only: no TLS (OpenSSL has no mingw-w64 build in Debian).
-add_library(PkgConfig::HTTPLIB INTERFACE IMPORTED)
-target_link_libraries(PkgConfig::HTTPLIB INTERFACE norva_host_headers ws2_32 crypt32)
 
 set(ZLIB_USE_STATIC_LIBS ON)
 find_package(ZLIB REQUIRED)

@@ -1,11 +1,7 @@
 #include "shell/http_bridge.h"
 
-#include <httplib.h>
-
 #include <atomic>
-#include <chrono>
 #include <optional>
-#include <thread>
 #include <utility>
 
 #include "app/command_table.h"
@@ -16,7 +12,6 @@
 #include "shell/loopback_server.h"
 #include "shell/memory_release.h"
 #include "shell/page_security.h"
-#include "shell/platform/socket_wait.h"
 #include "shell/request_guard.h"
 #include "shell/static_files.h"
 
@@ -25,15 +20,15 @@ namespace {
 
 constexpr const char* kLoopbackAddress = "127.0.0.1";
 constexpr const char* kJsonType = "application/json; charset=utf-8";
+constexpr std::string_view kInvokePrefix = "/api/invoke/";
 
 // A message as a JSON string literal, the form every refusal and rejection takes.
 std::string json_string_text(std::string_view message) {
   return app::json::dump_compact(nlohmann::ordered_json(std::string(message)));
 }
 
-void set_json_text(httplib::Response& res, int status, std::string_view message) {
-  res.status = status;
-  res.set_content(json_string_text(message), kJsonType);
+HttpResponse json_text(int status, std::string_view message) {
+  return {status, kJsonType, json_string_text(message)};
 }
 
 std::string_view default_error_text(int status) {
@@ -44,11 +39,43 @@ std::string_view default_error_text(int status) {
       return "Bulunamadı.";
     case 405:
       return "Bu yöntem desteklenmiyor.";
+    case 411:
+      return "İstek gövdesinin uzunluğu (Content-Length) belirtilmeli.";
     case 413:
       return "İstek gövdesi çok büyük (en fazla 16 MiB).";
+    case 414:
+      return "İstek adresi çok uzun.";
+    case 431:
+      return "İstek başlıkları çok büyük.";
+    case 503:
+      return "Sunucu şu anda meşgul.";
     default:
       return "İstek işlenemedi.";
   }
+}
+
+// The command an invoke path names: letters, digits and underscores only.
+std::optional<std::string> command_of(std::string_view path) {
+  if (!path.starts_with(kInvokePrefix)) return std::nullopt;
+  const std::string_view name = path.substr(kInvokePrefix.size());
+  const bool valid = !name.empty() && name.find_first_not_of(
+                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                          "0123456789_") == std::string_view::npos;
+  if (!valid) return std::nullopt;
+  return std::string(name);
+}
+
+const HeaderList& security_headers() {
+  static const HeaderList headers = {
+      {"Content-Security-Policy", std::string(kContentSecurityPolicy)},
+      {"X-Content-Type-Options", "nosniff"},
+      {"X-Frame-Options", "DENY"},
+      // The page address carries the token; never hand it on to another site.
+      {"Referrer-Policy", "no-referrer"},
+      {"Cross-Origin-Resource-Policy", "same-origin"},
+      {"Cache-Control", "no-store"},
+  };
+  return headers;
 }
 
 }  // namespace
@@ -59,113 +86,86 @@ struct HttpBridge::Impl {
   bool serve_ui_dir = false;
   PageSource built_in;
   std::string token;
-  std::uint16_t port = 0;
+  std::atomic<std::uint16_t> port{0};  // read by the network thread
   std::unique_ptr<LoopbackServer> server;
-  std::thread listener;
-  std::atomic<bool> listener_done{false};
-  std::atomic<bool> listen_failed{false};
 
   Impl(app::CommandTable& t, std::filesystem::path dir, PageSource pages)
       : table(t), ui_dir(std::move(dir)), built_in(std::move(pages)) {}
 
-  bool is_api(const httplib::Request& req) const { return req.path.starts_with("/api/"); }
+  static bool is_api(const HttpRequest& req) { return req.path.starts_with("/api/"); }
 
   // Runs before the body is read, so refused callers cannot make the server buffer 16 MiB.
-  httplib::Server::HandlerResponse guard(const httplib::Request& req, httplib::Response& res) {
-    if (!is_loopback_host(req.get_header_value("Host"), port)) {
-      set_json_text(res, 403, "Erişim reddedildi: sunucuya yalnızca yerel adresle ulaşılabilir.");
-      return httplib::Server::HandlerResponse::Handled;
+  std::optional<HttpResponse> guard(const HttpRequest& req) const {
+    if (!is_loopback_host(req.header("Host").value_or(""), port)) {
+      return json_text(403, "Erişim reddedildi: sunucuya yalnızca yerel adresle ulaşılabilir.");
     }
-    std::optional<std::string_view> origin;
-    const std::string origin_value = req.get_header_value("Origin");
-    if (req.has_header("Origin")) origin = origin_value;
-    if (!is_own_origin(origin, port)) {
-      set_json_text(res, 403, "Erişim reddedildi: istek yabancı bir kaynaktan geliyor.");
-      return httplib::Server::HandlerResponse::Handled;
+    if (!is_own_origin(req.header("Origin"), port)) {
+      return json_text(403, "Erişim reddedildi: istek yabancı bir kaynaktan geliyor.");
     }
-    if (is_api(req) &&
-        !tokens_equal(req.get_header_value(std::string(kTokenHeader).c_str()), token)) {
-      set_json_text(res, 403, "Erişim reddedildi: erişim anahtarı eksik ya da geçersiz.");
-      return httplib::Server::HandlerResponse::Handled;
+    if (is_api(req) && !tokens_equal(req.header(kTokenHeader).value_or(""), token)) {
+      return json_text(403, "Erişim reddedildi: erişim anahtarı eksik ya da geçersiz.");
     }
-    return httplib::Server::HandlerResponse::Unhandled;
+    return std::nullopt;
   }
 
-  void invoke(const httplib::Request& req, httplib::Response& res) {
+  HttpResponse route(const HttpRequest& req) {
+    if (req.method == "GET" || req.method == "HEAD") return serve_page(req);
+    if (req.method != "POST") return json_text(405, default_error_text(405));
+    const std::optional<std::string> command = command_of(req.path);
+    if (!command) return json_text(404, default_error_text(404));
+    return invoke(*command, req.body);
+  }
+
+  HttpResponse invoke(const std::string& command, const std::string& body) {
     nlohmann::json args = nlohmann::json::object();
-    if (req.body.find_first_not_of(" \t\r\n") != std::string::npos) {
+    if (body.find_first_not_of(" \t\r\n") != std::string::npos) {
       std::string error;
-      std::optional<nlohmann::json> parsed = app::json::parse_bounded_json(req.body, error);
-      if (!parsed) return set_json_text(res, 400, "Geçersiz istek gövdesi: " + error);
+      std::optional<nlohmann::json> parsed = app::json::parse_bounded_json(body, error);
+      if (!parsed) return json_text(400, "Geçersiz istek gövdesi: " + error);
       args = std::move(*parsed);
       if (!args.is_object()) {
-        set_json_text(res, 400, "Geçersiz istek gövdesi: argümanlar bir JSON nesnesi olmalı.");
-        return;
+        return json_text(400, "Geçersiz istek gövdesi: argümanlar bir JSON nesnesi olmalı.");
       }
     }
     bool ok = false;
     std::string text;
     {
-      const app::CommandReply reply = table.invoke(req.matches[1].str(), args);
+      const app::CommandReply reply = table.invoke(command, args);
       ok = reply.ok;
       text = reply.text();
     }
     // The result and its JSON tree are gone; give their pages back before answering.
     shell::return_unused_memory_after(text.size());
-    res.status = ok ? 200 : 422;
-    res.set_content(text, kJsonType);
+    return {ok ? 200 : 422, kJsonType, std::move(text)};
   }
 
-  void serve_page(const httplib::Request& req, httplib::Response& res) {
-    if (is_api(req)) return set_json_text(res, 404, default_error_text(404));
+  HttpResponse serve_page(const HttpRequest& req) {
+    const HttpResponse not_found = json_text(404, default_error_text(404));
+    if (is_api(req)) return not_found;
     if (!serve_ui_dir) {
       std::optional<ServedPage> page = built_in ? built_in(req.path) : std::nullopt;
-      if (!page) return set_json_text(res, 404, default_error_text(404));
-      return res.set_content(std::move(page->bytes), page->content_type);
+      if (!page) return not_found;
+      return {200, std::move(page->content_type), std::move(page->bytes)};
     }
     const auto file = resolve_static_path(ui_dir, req.path);
-    if (!file) return set_json_text(res, 404, default_error_text(404));
+    if (!file) return not_found;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(*file, ec)) {
-      return set_json_text(res, 404, default_error_text(404));
-    }
+    if (!std::filesystem::is_regular_file(*file, ec)) return not_found;
     auto content = app::read_whole_file(*file);
-    if (!content) return set_json_text(res, 500, "Dosya okunamadı.");
-    res.set_content(std::move(*content), std::string(content_type_for(*file)));
+    if (!content) return json_text(500, "Dosya okunamadı.");
+    return {200, std::string(content_type_for(*file)), std::move(*content)};
   }
 
-  void configure() {
-    server->set_default_headers({
-        {"Content-Security-Policy", std::string(kContentSecurityPolicy)},
-        {"X-Content-Type-Options", "nosniff"},
-        {"X-Frame-Options", "DENY"},
-        // The page address carries the token; never hand it on to another site.
-        {"Referrer-Policy", "no-referrer"},
-        {"Cross-Origin-Resource-Policy", "same-origin"},
-        {"Cache-Control", "no-store"},
-    });
-    server->set_payload_max_length(kMaxRequestBodyBytes);
-    // The library's default also sets SO_REUSEPORT, which would let a second process bind
-    // the same port and receive a share of the requests.
-    server->set_socket_options(platform::claim_port_exclusively);
-    server->set_pre_routing_handler(
-        [this](const httplib::Request& req, httplib::Response& res) { return guard(req, res); });
-    server->Post(R"(/api/invoke/([A-Za-z0-9_]+))",
-                 [this](const httplib::Request& req, httplib::Response& res) { invoke(req, res); });
-    server->Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-      serve_page(req, res);
-    });
-    // Errors the library produces itself (404, 413, ...) answer in the same JSON-string form.
-    server->set_error_handler(
-        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
-          if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-          res.set_content(json_string_text(default_error_text(res.status)), kJsonType);
-          return httplib::Server::HandlerResponse::Handled;
-        }));
-    server->set_exception_handler(
-        [](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-          set_json_text(res, 500, "Sunucu iç hatası.");
-        });
+  HttpHandlers handlers() {
+    return {
+        .screen = [this](const HttpRequest& req) { return guard(req); },
+        .answer = [this](const HttpRequest& req) { return route(req); },
+        .refusal =
+            [](int status) {
+              return status == 500 ? json_text(500, "Sunucu iç hatası.")
+                                   : json_text(status, default_error_text(status));
+            },
+    };
   }
 };
 
@@ -188,45 +188,18 @@ core::Status HttpBridge::start(std::uint16_t port) {
   std::error_code ec;
   impl_->serve_ui_dir = !impl_->ui_dir.empty() && std::filesystem::is_directory(impl_->ui_dir, ec);
   impl_->token = std::move(*token);
-  impl_->server = std::make_unique<LoopbackServer>();
-  impl_->configure();
-
-  int bound = -1;
-  if (port == 0) {
-    bound = impl_->server->bind_to_any_port(kLoopbackAddress);
-  } else if (impl_->server->bind_to_port(kLoopbackAddress, port)) {
-    bound = port;
-  }
-  if (bound <= 0) {
+  // Until the bound port is known the guard refuses every Host, so an early request is refused.
+  impl_->server =
+      std::make_unique<LoopbackServer>(impl_->handlers(), security_headers(), kMaxRequestBodyBytes);
+  impl_->port = 0;
+  const std::optional<std::uint16_t> bound = impl_->server->start(port);
+  if (!bound) {
     impl_->server.reset();
     return core::make_error(core::ErrorKind::System,
                             std::string(kLoopbackAddress) + ":" + std::to_string(port) +
                                 " adresinde dinlenemedi (port kullanımda olabilir).");
   }
-  impl_->port = static_cast<std::uint16_t>(bound);
-  impl_->listener_done = false;
-  impl_->listen_failed = false;
-  impl_->listener = std::thread([impl = impl_.get()] {
-    bool listened = false;
-    try {
-      listened = impl->server->listen_after_bind();
-    } catch (...) {
-      // e.g. no thread could be started for the connections
-    }
-    impl->listen_failed = !listened;
-    impl->listener_done = true;
-  });
-  // stop() right after start() must find the server running, or it would miss the loop.
-  while (!impl_->server->is_running() && !impl_->listener_done) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  if (impl_->listener_done && impl_->listen_failed) {
-    impl_->listener.join();
-    impl_->server.reset();
-    return core::make_error(core::ErrorKind::System, std::string(kLoopbackAddress) + ":" +
-                                                         std::to_string(bound) +
-                                                         " adresinde bağlantı kabul edilemedi.");
-  }
+  impl_->port = *bound;
   return core::ok_status();
 }
 
@@ -245,8 +218,7 @@ std::string HttpBridge::url() const {
 
 void HttpBridge::stop() {
   if (!impl_ || !impl_->server) return;
-  impl_->server->stop_now();
-  if (impl_->listener.joinable()) impl_->listener.join();
+  impl_->server->stop();
   impl_->server.reset();
 }
 

@@ -42,10 +42,23 @@ std::optional<std::string> flush_to_disk(std::FILE* file) {
 
 std::optional<std::string> replace_file(const std::filesystem::path& from,
                                         const std::filesystem::path& to) {
-  if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return last_error_text();
+  // A reader that opened the target without FILE_SHARE_DELETE (another instance loading it,
+  // a virus scanner, an indexer) makes the replace fail until it closes the file: wait for
+  // that a little instead of losing the write.
+  constexpr int kAttempts = 100;
+  constexpr DWORD kPauseMs = 10;
+  for (int attempt = 1;; ++attempt) {
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return std::nullopt;
+    }
+    const DWORD error = GetLastError();
+    const bool held_open = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+    if (!held_open || attempt == kAttempts) {
+      SetLastError(error);
+      return last_error_text();
+    }
+    Sleep(kPauseMs);
   }
-  return std::nullopt;
 }
 
 }  // namespace norva::app::platform

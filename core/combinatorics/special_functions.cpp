@@ -1,6 +1,7 @@
 #include "core/combinatorics/special_functions.h"
 
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -28,7 +29,10 @@ Result<double> gamma_function(double z) {
         ErrorKind::Domain,
         fmt::format("Gamma fonksiyonu negatif tam sayılarda tanımsızdır: z={}", format_plain(z)));
   }
-  return std::tgamma(z);
+  const double value = std::tgamma(z);
+  // Past the double range Γ overflows to +∞; mingw-w64's tgamma answers NaN there.
+  if (std::isnan(value) && z > 0) return std::numeric_limits<double>::infinity();
+  return value;
 }
 
 double beta_function(double x, double y) {

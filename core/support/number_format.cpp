@@ -136,7 +136,10 @@ std::string format_exponent_fixed(double x, int digits) {
 }
 
 double round_half_away(double x) {
-  return std::round(x);
+  // Not std::round: mingw-w64's adds 0.5 and floors, which takes 0.49999999999999994 up to 1.
+  // x - trunc(x) is exact, so this compares the true fraction with one half.
+  const double whole = std::trunc(x);
+  return std::fabs(x - whole) >= 0.5 ? whole + std::copysign(1.0, x) : whole;
 }
 
 std::int64_t saturating_to_int64(double x) {

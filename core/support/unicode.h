@@ -30,6 +30,10 @@ std::string to_lower_full(std::string_view text);
 // Full Unicode upper-casing, independent of locale ("ß" -> "SS").
 std::string to_upper_full(std::string_view text);
 
+// False where the system's one-to-one case mapping stands in for ICU (Windows without
+// icu.dll, Wine): no final sigma, "ß" stays "ß", "İ" lower-cases as the system decides.
+bool has_full_case_mapping();
+
 // Unicode White_Space property.
 bool is_white_space(char32_t c);
 

@@ -22,6 +22,10 @@ std::string map_case(std::string_view text, CaseMapping mapping) {
   return out;
 }
 
+bool has_full_case_mapping() {
+  return true;
+}
+
 bool is_alphanumeric(char32_t c) {
   const auto code = static_cast<UChar32>(c);
   if (u_hasBinaryProperty(code, UCHAR_ALPHABETIC)) return true;

@@ -120,6 +120,10 @@ std::string map_case(std::string_view text, CaseMapping mapping) {
                                     : map_with_system(source, mapping));
 }
 
+bool has_full_case_mapping() {
+  return SystemIcu::get().available();
+}
+
 bool is_alphanumeric(char32_t c) {
   const SystemIcu& icu = SystemIcu::get();
   if (icu.available()) {

@@ -14,22 +14,18 @@
 #include "shell/desktop/bridge_router.h"
 #include "shell/desktop/crash_handler.h"
 #include "shell/desktop/generated_context.h"
+#include "shell/desktop/instance_role.h"
 #include "shell/desktop/platform_operations.h"
 #include "shell/desktop/process_control.h"
 #include "shell/desktop/single_instance.h"
 #include "shell/desktop/updater/updater.h"
 #include "shell/desktop/window_host.h"
+#include "shell/platform/process_arguments.h"
 #include "shell/process_launcher.h"
 
 namespace norva::desktop {
 
 namespace {
-
-std::optional<std::string> read_environment(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr) return std::nullopt;
-  return std::string(value);
-}
 
 enum class Ending { Exit, Restart };
 
@@ -61,7 +57,7 @@ struct Outcome {
 Outcome run_services(const DesktopOptions& options, const std::filesystem::path& executable) {
   // Plugins: single instance, opener (stateless, see platform_operations), updater, process.
   const std::filesystem::path data_dir = app::resolve_data_dir_from_environment();
-  SingleInstance single_instance(instance_socket_path(read_environment, data_dir));
+  SingleInstance single_instance(instance_socket_path(shell::platform::read_environment, data_dir));
   Updater updater(builtin_updater_config(executable));
   std::atomic<bool> restart_requested = false;
   std::atomic<int> exit_code = 0;
@@ -70,16 +66,7 @@ Outcome run_services(const DesktopOptions& options, const std::filesystem::path&
   app::CommandTable table(state, app::CommandTableOptions{0, shell::file_manager()});
 
   // A later start ends here, after its start line reached the shared log.
-  switch (single_instance.acquire()) {
-    case SingleInstance::Role::HandedOver:
-      return {};
-    case SingleInstance::Role::Alone:
-      state.log(app::LogLevel::Warn, "SingleInstance",
-                "Tek örnek denetimi devre dışı: " + single_instance.error());
-      break;
-    case SingleInstance::Role::Primary:
-      break;
-  }
+  if (!go_on_as_first_instance(single_instance, state)) return {};
 
   const GeneratedContext context = create_generated_context(data_dir);
 

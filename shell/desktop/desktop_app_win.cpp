@@ -15,6 +15,7 @@
 #include "shell/desktop/crash_handler.h"
 #include "shell/desktop/desktop_app.h"
 #include "shell/desktop/embedded_page_source.h"
+#include "shell/desktop/instance_role.h"
 #include "shell/desktop/single_instance.h"
 #include "shell/http_bridge.h"
 #include "shell/platform/process_arguments.h"
@@ -54,17 +55,7 @@ int run_desktop(const DesktopOptions& /*options*/) {
   app::CommandTable table(state);
 
   // A later start ends here, after its start line reached the shared log.
-  switch (single_instance.acquire()) {
-    case SingleInstance::Role::HandedOver:
-      if (!single_instance.error().empty()) std::cerr << single_instance.error() << '\n';
-      return 0;
-    case SingleInstance::Role::Alone:
-      state.log(app::LogLevel::Warn, "SingleInstance",
-                "Tek örnek denetimi devre dışı: " + single_instance.error());
-      break;
-    case SingleInstance::Role::Primary:
-      break;
-  }
+  if (!go_on_as_first_instance(single_instance, state)) return 0;
   state.log(app::LogLevel::Warn, "Updater", kNoUpdaterReason);
 
   // The program travels alone: no interface folder, the pages compiled into it.

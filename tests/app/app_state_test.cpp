@@ -1,6 +1,6 @@
 // AppState on a throw-away data folder: the data-folder rule, first start, settings repair,
 // history loading, the record cap and numbering, the log format and rotation, and the
-// failure texts of a settings write.
+// failure texts of a settings write (those with the system's own texts: settings_posix_test).
 
 #include <map>
 #include <regex>
@@ -11,8 +11,8 @@
 #include "app/app_logger.h"
 #include "app/app_state.h"
 #include "app/storage/history_store.h"
+#include "settings_file_helpers.h"
 #include "test_support.h"
-#include "tests/support/file_size_limit.h"
 
 namespace norva::app {
 namespace {
@@ -21,36 +21,20 @@ using testing::read_file;
 using testing::TempFolder;
 using testing::write_file;
 
-const char* const kDefaultSettingsText =
-    "{\n"
-    "  \"auto_update_on_startup\": true,\n"
-    "  \"theme\": \"dark\",\n"
-    "  \"precision\": 8,\n"
-    "  \"angle_unit\": \"rad\",\n"
-    "  \"last_active_tab\": \"taylor\",\n"
-    "  \"hardware_acceleration\": true\n"
-    "}";
-
-std::vector<std::filesystem::path> files_named_like(const std::filesystem::path& dir,
-                                                    const std::string& prefix) {
-  std::vector<std::filesystem::path> found;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
-  }
-  return found;
-}
-
 TEST(DataFolder, FollowsTheEnvironmentInOrder) {
   struct Case {
     std::map<std::string, std::string> env;
     std::string base;
   };
+  // Absolute paths on this system: "/a" on POSIX, "C:/a" on Windows.
+  const std::string root = std::filesystem::current_path().root_path().generic_string();
+  const auto at = [&root](const char* rest) { return root + rest; };
   const Case cases[] = {
-      {{{"APPDATA", "/a"}, {"USERPROFILE", "/u"}, {"HOME", "/h"}}, "/a"},
-      {{{"USERPROFILE", "/u"}, {"XDG_DATA_HOME", "/x"}}, "/u/.norvacalculator"},
-      {{{"APPDATA", ""}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/x"},
-      {{{"XDG_DATA_HOME", "relative"}, {"HOME", "/h"}}, "/h/.local/share"},
-      {{{"HOME", "/h"}}, "/h/.local/share"},
+      {{{"APPDATA", at("a")}, {"USERPROFILE", at("u")}, {"HOME", at("h")}}, at("a")},
+      {{{"USERPROFILE", at("u")}, {"XDG_DATA_HOME", at("x")}}, at("u/.norvacalculator")},
+      {{{"APPDATA", ""}, {"XDG_DATA_HOME", at("x")}, {"HOME", at("h")}}, at("x")},
+      {{{"XDG_DATA_HOME", "relative"}, {"HOME", at("h")}}, at("h/.local/share")},
+      {{{"HOME", at("h")}}, at("h/.local/share")},
   };
   for (const Case& c : cases) {
     const auto getenv = [&](const char* name) -> std::optional<std::string> {
@@ -278,33 +262,6 @@ TEST(AppSettings, FailuresReportTheirTextAndKeepTheSettings) {
         << stored.error().display();
     EXPECT_EQ(state.current_config(), AppState::default_config());
   }
-  {
-    TempFolder temp;
-    write_file(temp / "blocker", "a regular file");
-    AppState state(temp / "blocker" / "data");  // no folder can be made below a file
-    const auto stored = state.update_config(wanted);
-    ASSERT_FALSE(stored.ok());
-    EXPECT_EQ(stored.error().display(),
-              "Sistem / İşlem Hatası: Ayar dosyası açılamadı: Not a directory");
-    EXPECT_EQ(state.current_config(), AppState::default_config());
-  }
-}
-
-TEST(AppSettings, AFailedWriteReportsTheWriteTextAndLeavesTheOldFile) {
-  TempFolder temp;
-  AppState state(temp.path());
-  // A file-size limit of a few bytes makes the write itself fail, as a full disk would.
-  const auto stored = [&] {
-    const norva::testing::FileSizeLimit tiny(16);
-    return state.update_config(AppConfig{false, "light", 3, "deg", "graph", false});
-  }();
-
-  ASSERT_FALSE(stored.ok());
-  EXPECT_EQ(stored.error().display(),
-            "Sistem / İşlem Hatası: Ayar verisi diske yazılamadı: File too large");
-  EXPECT_EQ(state.current_config(), AppState::default_config());
-  EXPECT_EQ(read_file(temp / "settings.json"), kDefaultSettingsText);
-  EXPECT_EQ(files_named_like(temp.path(), "settings.json.").size(), 0u);
 }
 
 }  // namespace

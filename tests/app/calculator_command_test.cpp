@@ -2,6 +2,8 @@
 // the history record a success leaves (a failure leaves none).
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include "app/app_state.h"
 #include "app/command_table.h"
 #include "test_support.h"
@@ -86,7 +88,7 @@ TEST_F(CalculatorCommand, FieldValuesAreEvaluatedOneByOneWithoutHistory) {
   ASSERT_TRUE(reply.ok) << reply.value;
   const json& values = reply.value["values"];
   ASSERT_EQ(values.size(), 5u);
-  EXPECT_DOUBLE_EQ(values[0]["value"].get<double>(), M_PI / 2);
+  EXPECT_DOUBLE_EQ(values[0]["value"].get<double>(), std::numbers::pi / 2);
   EXPECT_EQ(values[0]["error"], "");
   EXPECT_EQ(values[1]["value"], nullptr);
   EXPECT_EQ(values[1]["error"], "Geçersiz Parametre Girdisi: İfade boş olamaz");

@@ -350,6 +350,14 @@ class RawConnection {
     const ssize_t got = ::recv(fd_, buffer, sizeof buffer, 0);
     return got > 0 ? std::string(buffer, static_cast<std::size_t>(got)) : std::string();
   }
+  // Everything until the server closes the connection (or a read times out).
+  std::string receive_all() const {
+    timeval limit{5, 0};
+    ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    std::string all;
+    for (std::string part = receive_some(); !part.empty(); part = receive_some()) all += part;
+    return all;
+  }
   std::uint16_t local_port() const {
     sockaddr_in address{};
     socklen_t length = sizeof address;
@@ -395,6 +403,62 @@ TEST_F(HttpBridgeTest, KeptAliveConnectionsSendAnswersWithoutDelay) {
   socklen_t length = sizeof no_delay;
   ASSERT_EQ(::getsockopt(server_end, IPPROTO_TCP, TCP_NODELAY, &no_delay, &length), 0);
   EXPECT_NE(no_delay, 0);
+}
+
+std::size_t count_of(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// Requests sent back to back on one connection are each answered, in order; the last asks
+// to close, and the server does.
+TEST_F(HttpBridgeTest, PipelinedRequestsAreAnsweredInOrder) {
+  RawConnection connection(bridge_->port());
+  const std::string head = "POST /api/invoke/evaluate_expression HTTP/1.1\r\nHost: 127.0.0.1:" +
+                           std::to_string(bridge_->port()) + "\r\n" + std::string(kTokenHeader) +
+                           ": " + bridge_->token() + "\r\nContent-Length: ";
+  const auto request = [&](const std::string& expression, bool last) {
+    const std::string body = R"({"req":{"expression":")" + expression + R"("}})";
+    return head + std::to_string(body.size()) + (last ? "\r\nConnection: close" : "") + "\r\n\r\n" +
+           body;
+  };
+  connection.send_text(request("2+3", false) + request("2^10", false) + request("7*6", true));
+  const std::string answers = connection.receive_all();
+  EXPECT_EQ(count_of(answers, "HTTP/1.1 200 OK\r\n"), 3u) << answers;
+  const std::size_t five = answers.find("\"formatted\":\"5\"");
+  const std::size_t kilo = answers.find("\"formatted\":\"1024\"");
+  const std::size_t forty_two = answers.find("\"formatted\":\"42\"");
+  EXPECT_TRUE(five < kilo && kilo < forty_two && forty_two != std::string::npos) << answers;
+  EXPECT_EQ(count_of(answers, "Connection: close"), 1u);
+}
+
+// Bodies come with Content-Length only: a chunked one is refused before it runs anything,
+// and a head the server cannot parse is answered 400, both in the bridge's JSON form.
+TEST_F(HttpBridgeTest, UnframedOrMalformedRequestsAreRefused) {
+  const std::string host = "Host: 127.0.0.1:" + std::to_string(bridge_->port()) + "\r\n";
+  const struct {
+    std::string request;
+    const char* status_line;
+  } cases[] = {
+      {"POST /api/invoke/evaluate_expression HTTP/1.1\r\n" + host + std::string(kTokenHeader) +
+           ": " + bridge_->token() +
+           "\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n",
+       "HTTP/1.1 411 Length Required\r\n"},
+      {"GET / HTTP/1.1\r\n" + host + "Bad Header\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n"},
+      {"DELETE / HTTP/1.1\r\n" + host + "Connection: close\r\n\r\n",
+       "HTTP/1.1 405 Method Not Allowed\r\n"},
+  };
+  for (const auto& c : cases) {
+    RawConnection connection(bridge_->port());
+    connection.send_text(c.request);
+    const std::string answer = connection.receive_all();
+    EXPECT_TRUE(answer.starts_with(c.status_line)) << answer;
+    EXPECT_NE(answer.find("application/json; charset=utf-8"), std::string::npos) << answer;
+  }
+  EXPECT_EQ(history_size(), 0u);
 }
 
 // Clients that trickle their header lines hold connections, but neither keep a normal call

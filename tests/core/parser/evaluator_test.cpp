@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/parser/parser.h"
+#include "core/support/unicode.h"
 
 namespace norva::core {
 namespace {
@@ -31,8 +32,11 @@ TEST(VariableMap, NamesAreCaseInsensitiveAndRebindingReplaces) {
   EXPECT_EQ(*map.find("\u03B8"), 3.0);
   EXPECT_EQ(map.begin()->first, "x");
   EXPECT_EQ(map.find("y"), nullptr);
-  // Full Unicode lower-casing: the Kelvin sign becomes a plain k.
+  // Full Unicode lower-casing: the Kelvin sign becomes a plain k (not where the system's
+  // one-to-one mapping stands in for ICU).
+  if (!has_full_case_mapping()) return;
   map.set("\u212A", 4.0);
+  ASSERT_NE(map.find("k"), nullptr);
   EXPECT_EQ(*map.find("k"), 4.0);
 }
 
@@ -47,7 +51,10 @@ TEST(EvaluateExpr, BindingWinsOverConstantAndUnboundFallsBackToIt) {
   const Expr pi_node = variable("PI");
   EXPECT_EQ(*evaluate_expr(pi_node, VariableMap{}), kPi);
   EXPECT_EQ(*evaluate_expr(pi_node, VariableMap{{"pi", 3.0}}), 3.0);
-  EXPECT_EQ(*evaluate_expr(variable("\u212Ab"), VariableMap{}), 1.380649e-23);
+  // The Kelvin sign lower-cases to k only with full case mapping.
+  if (has_full_case_mapping()) {
+    EXPECT_EQ(*evaluate_expr(variable("\u212Ab"), VariableMap{}), 1.380649e-23);
+  }
   EXPECT_EQ(*evaluate_expr(variable("G_Earth"), VariableMap{}), 9.80665);
 }
 
