@@ -1,4 +1,5 @@
 #include "core/calculator/calculator.h"
+#include "core/support/unicode.h"
 
 #include <gtest/gtest.h>
 
@@ -183,8 +184,10 @@ TEST(Calculator, ParseFailureGivesTheColumnInTheTypedText) {
       {"2+*3", "radian", 2},
       {"  1+  ", "radian", 4},                           // the end of the formula
       {"\u03C0\u00B7\u03C0\u00F7\u00F72", "radian", 4},  // π·π÷÷2
-      {"a\U0001D465+*", "radian", 4},                    // 𝑥 takes two UTF-16 units
-      {"sin(30)+)", "degree", 8},                        // after the degree rewrite
+      // 𝑥 takes two UTF-16 units; without the system's Unicode data (Windows without ICU) it is
+      // not a letter and reading stops at it.
+      {"a\U0001D465+*", "radian", is_alphanumeric(U'\U0001D465') ? 4u : 1u},
+      {"sin(30)+)", "degree", 8},  // after the degree rewrite
       {"sin()", "degree", 4},
       {"7 mod * 2", "radian", 6},  // after " mod " became "%"
       {"4!+)", "radian", 3},       // after n! became fact(n)
