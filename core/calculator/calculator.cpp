@@ -65,9 +65,8 @@ double snap(double v, bool keep_tiny) {
   return v;
 }
 
+// Only finite results reach the display texts: NaN and overflow are refused before.
 std::string formatted_text(double v) {
-  if (std::isnan(v)) return "Tanımsız (NaN)";
-  if (std::isinf(v)) return v > 0 ? "∞" : "-∞";
   const double magnitude = std::fabs(v);
   if (magnitude >= 1e12 || (v != 0.0 && magnitude < 1e-6)) return format_exponent_fixed(v, 8);
   std::string text = format_fixed(v, 10);
@@ -159,10 +158,7 @@ Result<EvaluateExpressionResponse> evaluate(const EvaluateExpressionRequest& req
   response.result = v;
   response.formatted = formatted_text(v);
   response.fraction = format_fraction(v, kFractionDenominatorLimit);
-  if (!std::isfinite(v)) {
-    response.scientific = format_plain(v);
-    response.engineering = response.scientific;
-  } else if (v == 0.0) {
+  if (v == 0.0) {
     response.scientific = "0 × 10⁰";
     response.engineering = response.scientific;
   } else {
