@@ -7,13 +7,21 @@ import { EmptyState } from "./Misc";
  * previous answer below it is dimmed and labelled as no longer current. Before the first run it
  * says where the answer will appear, so the column is never a blank half of the screen.
  */
-export function ResultArea({ failure, children, className }: { failure: RunFailure | null; children?: ReactNode; className?: string }) {
+export interface ResultAreaIdle {
+  symbol: string;
+  title: string;
+  description: string;
+}
+
+const DEFAULT_IDLE: ResultAreaIdle = { symbol: "∑", title: "Henüz sonuç yok", description: "Değerleri girip hesaplayın; sonuç burada görünecek." };
+
+export function ResultArea({ failure, children, className, idle = DEFAULT_IDLE }: { failure: RunFailure | null; children?: ReactNode; className?: string; idle?: ResultAreaIdle }) {
   // Children.toArray drops null and false, so a screen's list of `cond ? <Panel/> : null` counts as empty.
   const hasAnswer = Children.toArray(children).length > 0;
   if (!failure && !hasAnswer) {
     return (
       <div className={["result-area", "result-area--idle", className ?? ""].filter(Boolean).join(" ")}>
-        <EmptyState symbol="∑" title="Henüz sonuç yok" description="Değerleri girip hesaplayın; sonuç burada görünecek." />
+        <EmptyState symbol={idle.symbol} title={idle.title} description={idle.description} />
       </div>
     );
   }

@@ -13,6 +13,15 @@ describe("ResultArea", () => {
     expect(html).toContain("result-area--idle");
   });
 
+  it("takes a screen's own hint for the empty state", () => {
+    const html = renderToStaticMarkup(
+      createElement(ResultArea, { failure: null, idle: { symbol: "🌊", title: "Henüz çözüm yok", description: "PDE Çöz'e basın." } }),
+    );
+    expect(html).toContain("Henüz çözüm yok");
+    expect(html).toContain("PDE Çöz");
+    expect(html).not.toContain("Henüz sonuç yok");
+  });
+
   it("shows an answer as current, and dims it under a later failure", () => {
     const answer = createElement("p", null, "42");
     expect(render(null, null, answer)).not.toContain("Henüz sonuç yok");

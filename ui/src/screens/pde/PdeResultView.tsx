@@ -1,6 +1,6 @@
 // The result of a PDE screen: summary, heat map, profile animation and text report.
 import { useEffect, useMemo, useRef, useState } from "react";
-import { Button, EmptyState, HeatMap, KeyValueList, Panel, ProfileAnimation, ResultArea, ResultCard, SegmentedControl, Select, Tag, Toolbar } from "../../components";
+import { Button, HeatMap, KeyValueList, Panel, ProfileAnimation, ResultArea, ResultCard, SegmentedControl, Select, Tag, Toolbar } from "../../components";
 import type { RunFailure } from "../../lib/useRunner";
 import { frameInterval, nextFrame } from "../../components/fieldPlot";
 import { saveCanvasPng } from "../../lib/savePng";
@@ -145,7 +145,7 @@ export function PdeResultView({ solution, report, titlePrefix, startAt }: PdeRes
   );
 }
 
-/** The PDE screens' result area: the failure, the solution, or an empty panel before the first one. */
+/** The PDE screens' result area: the failure, the solution, or the screen's own hint before the first one. */
 export function PdeResultArea({
   failure,
   solved,
@@ -157,14 +157,8 @@ export function PdeResultArea({
   empty: { symbol: string; description: string };
 }) {
   return (
-    <ResultArea failure={failure}>
-      {solved ? (
-        <PdeResultView solution={solved.solution} report={solved.report} {...view} />
-      ) : failure ? null : (
-        <Panel ariaLabel="Çözüm">
-          <EmptyState symbol={empty.symbol} title="Henüz çözüm yok" description={empty.description} />
-        </Panel>
-      )}
+    <ResultArea failure={failure} idle={{ ...empty, title: "Henüz çözüm yok" }}>
+      {solved ? <PdeResultView solution={solved.solution} report={solved.report} {...view} /> : null}
     </ResultArea>
   );
 }
