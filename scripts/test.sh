@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the optimised build, then the same suites under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the interface's tests, then the fuzz
-# targets for about a minute each (NORVA_FUZZ_SECONDS changes that). With NORVA_WINDOWS=1 it
-# then runs the Windows cross build with its suites and smoke checks under Wine (not yet
-# passing end to end: see the README's Windows section).
+# targets for about a minute each (NORVA_FUZZ_SECONDS changes that), and last the Windows
+# cross build with its suites and the packaged program's smoke checks under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --windows
 bash scripts/build.sh
 ctest --test-dir build --output-on-failure --no-tests=error
 
@@ -39,6 +38,4 @@ fi
 
 # Windows: the cross build, its engine and application suites and the packaged program's
 # smoke checks, all under Wine.
-if [[ "${NORVA_WINDOWS:-0}" == 1 ]]; then
-  bash scripts/test-windows.sh
-fi
+bash scripts/test-windows.sh
