@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "core/support/engine_error.h"
 #include "core/support/keyword_table.h"
 #include "core/support/number_format.h"
 
@@ -41,9 +42,14 @@ std::string permutation_explanation(const Selection& s) {
       s.n, s.r, whole(s.permutations), whole(s.combinations), s.n - s.r);
 }
 
+// C(n, r) can be finite while P(n, r) is not (C(2000, 200)); the aside then says so instead
+// of quoting infinity.
 std::string combination_explanation(const Selection& s) {
-  return fmt::format("(x + y)^{0} açılımındaki {1}. terim: {2}·x^{3}·y^{4} | P({0}, {4}) = {5}",
-                     s.n, s.r + 1, whole(s.combinations), s.n - s.r, s.r, whole(s.permutations));
+  const std::string permutations =
+      std::isinf(s.permutations) ? fmt::format("> {} (sayı aralığını aşıyor)", kLargestNumberText)
+                                 : "= " + whole(s.permutations);
+  return fmt::format("(x + y)^{0} açılımındaki {1}. terim: {2}·x^{3}·y^{4} | P({0}, {4}) {5}", s.n,
+                     s.r + 1, whole(s.combinations), s.n - s.r, s.r, permutations);
 }
 
 CombinatoricsResponse answer(double value, std::string formula, std::string explanation) {

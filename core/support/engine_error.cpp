@@ -26,7 +26,8 @@ std::string_view error_prefix(ErrorKind kind) {
 
 EngineError overflow_error(std::string_view what) {
   std::string detail(what);
-  detail += " değeri sayı aralığını aşıyor (taşma): en büyük sayı yaklaşık 1.8 × 10³⁰⁸";
+  detail += " değeri sayı aralığını aşıyor (taşma): en büyük sayı yaklaşık ";
+  detail += kLargestNumberText;
   return make_error(ErrorKind::Domain, std::move(detail));
 }
 

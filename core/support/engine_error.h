@@ -38,6 +38,9 @@ inline EngineError make_error(ErrorKind kind, std::string detail) {
   return EngineError{kind, std::move(detail)};
 }
 
+// The largest finite double, as the texts about overflow quote it.
+inline constexpr std::string_view kLargestNumberText = "1.8 × 10³⁰⁸";
+
 // "{what} değeri sayı aralığını aşıyor (taşma): …", Domain: a single answer that left the
 // double range is refused rather than given as infinity.
 EngineError overflow_error(std::string_view what);

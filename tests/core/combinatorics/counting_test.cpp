@@ -91,8 +91,12 @@ TEST(Combinatorics, HugeArgumentsAnswerAtOnceAndOverflowIsRefused) {
                              "10³⁰⁸"))
         << c.call;
   }
-  // C(2000, 200) is finite though P(2000, 200) is not.
-  EXPECT_NEAR(count(2000, 200, "combination").result / 6.8639459652898084e280, 1.0, 1e-12);
+  // C(2000, 200) is finite though P(2000, 200) is not: the aside about P says so.
+  const CombinatoricsResponse finite = count(2000, 200, "combination");
+  EXPECT_NEAR(finite.result / 6.8639459652898084e280, 1.0, 1e-12);
+  EXPECT_TRUE(
+      finite.binomial_explanation.ends_with("| P(2000, 200) > 1.8 × 10³⁰⁸ (sayı aralığını aşıyor)"))
+      << finite.binomial_explanation;
 }
 
 TEST(Combinatorics, RefusesWithTheTexts) {
