@@ -74,6 +74,16 @@ TEST(SpecialFunctions, ErfBesselAndLegendreAgainstReferenceValues) {
   for (std::uint32_t n : {0u, 1u, 2u, 7u, 40u}) EXPECT_EQ(legendre_p(n, 1.0), 1.0) << n;
 }
 
+SpecialFunctionRequest call(std::string name, double x, std::optional<double> y = std::nullopt,
+                            std::optional<std::uint32_t> n = std::nullopt) {
+  SpecialFunctionRequest request;
+  request.function_name = std::move(name);
+  request.x = x;
+  request.y = y;
+  request.n = n;
+  return request;
+}
+
 SpecialFunctionResponse special(SpecialFunctionRequest request) {
   auto response = calculate_special_function(request);
   EXPECT_TRUE(response.ok()) << response.error().display();
@@ -81,31 +91,30 @@ SpecialFunctionResponse special(SpecialFunctionRequest request) {
 }
 
 TEST(SpecialFunctionCommand, AnswersTheSelectedFunction) {
-  const SpecialFunctionResponse g = special({"Gamma", 5, std::nullopt, std::nullopt});
+  const SpecialFunctionResponse g = special(call("Gamma", 5));
   EXPECT_EQ(g.function_name, "Γ(x) (Gamma Fonksiyonu)");
   EXPECT_EQ(g.description, "Γ(5.0000) = 24.00000000");
 
-  const SpecialFunctionResponse b = special({"beta", 2, 3, std::nullopt});
+  const SpecialFunctionResponse b = special(call("beta", 2, 3));
   EXPECT_NEAR(b.value, 1.0 / 12, 1e-12);
   EXPECT_EQ(b.function_name, "B(x, y) (Beta Fonksiyonu)");
   EXPECT_EQ(b.description, "B(2.0000, 3.0000) = 0.08333333");
 
-  const SpecialFunctionResponse e = special({"ERF", 1, std::nullopt, std::nullopt});
+  const SpecialFunctionResponse e = special(call("ERF", 1));
   EXPECT_EQ(e.function_name, "erf(x) (Hata Fonksiyonu)");
   EXPECT_EQ(e.description, "erf(1.0000) = 0.84270079");
 
-  EXPECT_EQ(special({"bessel_j0", 0, std::nullopt, std::nullopt}).description,
-            "J_0(0.0000) = 1.00000000");
-  EXPECT_EQ(special({"bessel_j1", 1, std::nullopt, std::nullopt}).function_name,
-            "J_1(x) (1. Derece Bessel)");
+  EXPECT_EQ(special(call("bessel_j0", 0)).description, "J_0(0.0000) = 1.00000000");
+  EXPECT_EQ(special(call("bessel_j1", 1)).function_name, "J_1(x) (1. Derece Bessel)");
 
-  const SpecialFunctionResponse p = special({"legendre", 0.5, std::nullopt, std::nullopt});
+  const SpecialFunctionResponse p = special(call("legendre", 0.5));
   EXPECT_EQ(p.function_name, "P_2(x) (Legendre Polinomu)");
   EXPECT_EQ(p.description, "P_2(0.5000) = -0.12500000");
-  EXPECT_EQ(special({"legendre", 1, std::nullopt, 7}).value, 1.0);
-  EXPECT_EQ(special({"legendre", 1, std::nullopt, 1'000'000}).value, 1.0);  // the limit
+  EXPECT_EQ(special(call("legendre", 1, std::nullopt, 7)).value, 1.0);
+  EXPECT_EQ(special(call("legendre", 1, std::nullopt, 1'000'000)).value,
+            1.0);  // the limit
 
-  const SpecialFunctionResponse l = special({"log_b", 8, std::nullopt, std::nullopt});
+  const SpecialFunctionResponse l = special(call("log_b", 8));
   EXPECT_EQ(l.value, 3);
   EXPECT_EQ(l.function_name, "log_{2.00}(x)");
   EXPECT_EQ(l.description, "log_{2.00}(8.0000) = 3.00000000");
@@ -117,35 +126,23 @@ TEST(SpecialFunctionCommand, RefusesWithTheTexts) {
     ErrorKind kind;
     const char* detail;
   } cases[] = {
-      {{"gamma", -1, std::nullopt, std::nullopt},
-       ErrorKind::Domain,
+      {call("gamma", -1), ErrorKind::Domain,
        "Gamma fonksiyonu negatif tam sayılarda tanımsızdır: z=-1"},
-      {{"beta", 2, std::nullopt, std::nullopt},
-       ErrorKind::InvalidParameter,
+      {call("beta", 2), ErrorKind::InvalidParameter,
        "Beta fonksiyonu için y parametresi gereklidir"},
       // Gamma(x + y) = Gamma(0) fails before the denominator is tested.
-      {{"beta", -0.5, 0.5, std::nullopt},
-       ErrorKind::Domain,
+      {call("beta", -0.5, 0.5), ErrorKind::Domain,
        "Gamma fonksiyonu negatif tam sayılarda tanımsızdır: z=0"},
-      {{"legendre", 1.5, std::nullopt, std::nullopt},
-       ErrorKind::Domain,
+      {call("legendre", 1.5), ErrorKind::Domain,
        "Legendre polinomları için x ∈ [-1, 1] olmalıdır, verilen: 1.5"},
-      {{"legendre", 0.5, std::nullopt, 1'000'001},
-       ErrorKind::InvalidParameter,
+      {call("legendre", 0.5, std::nullopt, 1'000'001), ErrorKind::InvalidParameter,
        "Legendre derecesi çok büyük (1.000.001); en fazla 1.000.000 desteklenir"},
-      {{"log_b", 8, 1, std::nullopt},
-       ErrorKind::Domain,
-       "log_b(x) için x > 0, b > 0 ve b != 1 olmalıdır"},
-      {{"log_b", 0, 2, std::nullopt},
-       ErrorKind::Domain,
-       "log_b(x) için x > 0, b > 0 ve b != 1 olmalıdır"},
+      {call("log_b", 8, 1), ErrorKind::Domain, "log_b(x) için x > 0, b > 0 ve b != 1 olmalıdır"},
+      {call("log_b", 0, 2), ErrorKind::Domain, "log_b(x) için x > 0, b > 0 ve b != 1 olmalıdır"},
       // Γ(200) is beyond the double range: refused, never answered as a value of ∞.
-      {{"gamma", 200, std::nullopt, std::nullopt},
-       ErrorKind::Domain,
+      {call("gamma", 200), ErrorKind::Domain,
        "Γ(200.0000) değeri sayı aralığını aşıyor (taşma): en büyük sayı yaklaşık 1.8 × 10³⁰⁸"},
-      {{"Sinh", 1, std::nullopt, std::nullopt},
-       ErrorKind::InvalidParameter,
-       "Bilinmeyen özel fonksiyon: 'Sinh'"},
+      {call("Sinh", 1), ErrorKind::InvalidParameter, "Bilinmeyen özel fonksiyon: 'Sinh'"},
   };
   for (const auto& c : cases) {
     const auto response = calculate_special_function(c.request);
@@ -171,7 +168,7 @@ TEST(SpecialFunctionCommand, PlotKeepsGapsWhereTheValueOverflows) {
 }
 
 TEST(SpecialFunctionCommand, ReportLinesFollowTheDomains) {
-  const auto at_two = special({"erf", 2, std::nullopt, std::nullopt}).report_lines;
+  const auto at_two = special(call("erf", 2)).report_lines;
   ASSERT_EQ(at_two.size(), 17u);
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"sinh(x)", "3.62686041"},
@@ -194,7 +191,7 @@ TEST(SpecialFunctionCommand, ReportLinesFollowTheDomains) {
   };
   EXPECT_EQ(at_two, expected);
 
-  const auto at_minus_two = special({"erf", -2, 10, std::nullopt}).report_lines;
+  const auto at_minus_two = special(call("erf", -2, 10)).report_lines;
   ASSERT_EQ(at_minus_two.size(), 16u);  // no Gamma line
   EXPECT_EQ(at_minus_two[4].second, "Tanımsız (x < 1)");
   EXPECT_EQ(at_minus_two[10].second, "Tanımsız (x <= 0)");
@@ -203,7 +200,7 @@ TEST(SpecialFunctionCommand, ReportLinesFollowTheDomains) {
             std::make_pair(std::string("log_{10.00}(-2.00)"), std::string("Tanımsız")));
   EXPECT_EQ(at_minus_two[13].first, "erf(x) Hata");
 
-  const auto at_half = special({"erf", 0.5, std::nullopt, std::nullopt}).report_lines;
+  const auto at_half = special(call("erf", 0.5)).report_lines;
   EXPECT_EQ(at_half[5].second, "0.54930614");
   EXPECT_EQ(at_half[6].second, "0.523599 rad (30.00°)");
 }
