@@ -33,7 +33,8 @@ NORVA_JSON_RECORD(core::SystemSolverResponse,
                   field("extracted_vector_b", &R::extracted_vector_b),
                   field("diagonal_dominant", &R::diagonal_dominant),
                   field("residuals", &R::residuals),
-                  field("summary", &R::summary));
+                  field("summary", &R::summary),
+                  field("stalled", &R::stalled));
 // clang-format on
 
 }  // namespace norva::app::json

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include <fmt/format.h>
@@ -85,6 +86,44 @@ double largest_change(const Vector& next, const Vector& previous) {
   return error;
 }
 
+bool all_finite(const Vector& x) {
+  return std::all_of(x.begin(), x.end(), [](double v) { return std::isfinite(v); });
+}
+
+// An iteration whose values left the double range is refused: its last values are no estimate.
+EngineError diverged(std::string_view method, std::uint64_t k) {
+  return make_error(ErrorKind::Convergence,
+                    fmt::format("{}: İterasyon {} anında değerler sayı aralığını aştı (yöntem "
+                                "ıraksıyor); başka bir başlangıç değeri veya yöntem deneyin",
+                                method, k));
+}
+
+// How far a linear reading's answer may miss: relative to the size of the terms involved.
+constexpr double kLinearReadingTolerance = 1e-6;
+
+// The size of A·x = b's terms at x: the scale its residuals are measured against.
+double linear_scale(const DenseRows& a, const Vector& b, const Vector& x) {
+  double scale = 1.0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    double row = std::abs(b[i]);
+    for (std::size_t j = 0; j < x.size(); ++j) row += std::abs(a[i][j] * x[j]);
+    scale = std::max(scale, row);
+  }
+  return scale;
+}
+
+// Whether the equations' values f_i(x) equal their linear reading A·x − b.
+bool follows_linear_reading(const DenseRows& a, const Vector& b, const Vector& x,
+                            const Vector& values) {
+  const double allowed = kLinearReadingTolerance * linear_scale(a, b, x);
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    double model = -b[i];
+    for (std::size_t j = 0; j < x.size(); ++j) model += a[i][j] * x[j];
+    if (!(std::abs(model - values[i]) <= allowed)) return false;
+  }
+  return true;
+}
+
 // A and b read off the equations: b_i = -f_i(0), A[i][m] the forward difference in variable
 // m with step 1e-6, snapped to an integer when it is within 1e-8 of one.
 Result<std::pair<DenseRows, Vector>> extract_linear_system(const EquationSet& set) {
@@ -147,6 +186,7 @@ Result<Outcome> iterate_linear(const DenseRows& a, const Vector& b, Vector x, bo
       next[i] = (b[i] - sum) / a[i][i];
     }
     x = std::move(next);
+    if (!all_finite(x)) return diverged(in_place ? "Gauss-Seidel" : "Jacobi", k);
     const double error = largest_change(x, previous);
     out.steps.push_back({k, x, error});
     if (error < tolerance) {
@@ -158,6 +198,57 @@ Result<Outcome> iterate_linear(const DenseRows& a, const Vector& b, Vector x, bo
   }
   out.x = std::move(x);
   return out;
+}
+
+constexpr double kJacobianStep = 1e-6;
+
+// The Jacobian by central differences with step h in each variable.
+Result<DenseRows> jacobian_at(const EquationSet& set, const Vector& x, double h) {
+  const std::size_t n = set.size();
+  const VariableMap here = set.bind(x);
+  DenseRows jacobian(n, Vector(n, 0.0));
+  for (std::size_t m = 0; m < n; ++m) {
+    VariableMap plus = here;
+    plus.set(set.names()[m], x[m] + h);
+    VariableMap minus = here;
+    minus.set(set.names()[m], x[m] - h);
+    for (std::size_t i = 0; i < n; ++i) {
+      Result<double> fp = set.evaluate(i, plus);
+      if (!fp) return std::move(fp).error();
+      Result<double> fm = set.evaluate(i, minus);
+      if (!fm) return std::move(fm).error();
+      jacobian[i][m] = (*fp - *fm) / (2 * h);
+    }
+  }
+  return jacobian;
+}
+
+// A short last step says nothing about f by itself: Newton–Raphson also stops at a jump or a
+// pole, where the difference Jacobian is huge and the step tiny. So its answer is a solution
+// only when each residual is below the tolerance, or at most what ten such steps along the
+// Jacobian would leave, and only where two difference steps agree on that Jacobian (f smooth
+// there).
+Result<bool> newton_settled(const EquationSet& set, const Vector& x, const Vector& residuals,
+                            double last_step, double tolerance) {
+  Result<DenseRows> fine = jacobian_at(set, x, kJacobianStep);
+  if (!fine) return std::move(fine).error();
+  Result<DenseRows> coarse = jacobian_at(set, x, 100 * kJacobianStep);
+  if (!coarse) return std::move(coarse).error();
+  double largest = 0.0;
+  for (double v : x) largest = std::max(largest, std::abs(v));
+  const double reach = std::max(last_step, std::numeric_limits<double>::epsilon() * largest);
+  for (std::size_t i = 0; i < residuals.size(); ++i) {
+    if (!(residuals[i] >= tolerance)) continue;  // below it (NaN cannot reach here)
+    double slope = 0.0;
+    double disagreement = 0.0;
+    for (std::size_t m = 0; m < x.size(); ++m) {
+      slope += std::abs((*fine)[i][m]);
+      disagreement += std::abs((*fine)[i][m] - (*coarse)[i][m]);
+    }
+    const bool smooth = disagreement <= 0.1 * slope;
+    if (!smooth || !(residuals[i] <= 10 * slope * reach)) return false;
+  }
+  return true;
 }
 
 Result<Outcome> newton_raphson(const EquationSet& set, Vector x, double tolerance,
@@ -172,21 +263,9 @@ Result<Outcome> newton_raphson(const EquationSet& set, Vector x, double toleranc
       if (!f) return std::move(f).error();
       minus_f[i] = -*f;
     }
-    DenseRows jacobian(n, Vector(n, 0.0));
-    for (std::size_t m = 0; m < n; ++m) {
-      VariableMap plus = here;
-      plus.set(set.names()[m], x[m] + 1e-6);
-      VariableMap minus = here;
-      minus.set(set.names()[m], x[m] - 1e-6);
-      for (std::size_t i = 0; i < n; ++i) {
-        Result<double> fp = set.evaluate(i, plus);
-        if (!fp) return std::move(fp).error();
-        Result<double> fm = set.evaluate(i, minus);
-        if (!fm) return std::move(fm).error();
-        jacobian[i][m] = (*fp - *fm) / 2e-6;
-      }
-    }
-    Result<Vector> delta = solve_gauss_jordan(jacobian, minus_f);
+    Result<DenseRows> jacobian = jacobian_at(set, x, kJacobianStep);
+    if (!jacobian) return std::move(jacobian).error();
+    Result<Vector> delta = solve_gauss_jordan(*jacobian, minus_f);
     if (!delta) {
       return make_error(
           ErrorKind::Convergence,
@@ -199,6 +278,7 @@ Result<Outcome> newton_raphson(const EquationSet& set, Vector x, double toleranc
       x[i] += (*delta)[i];
       error = std::max(error, std::abs((*delta)[i]));
     }
+    if (!all_finite(x)) return diverged("Newton-Raphson", k);
     out.steps.push_back({k, x, error});
     out.iterations = k;
     if (error < tolerance) {
@@ -287,26 +367,47 @@ Result<SystemSolverResponse> solve_system(const SystemSolverRequest& request) {
     if (i > 0) solution_text += ", ";
     solution_text += fmt::format("{} = {}", names[i], format_fixed(outcome.x[i], 6));
   }
+  // The values found lie outside an equation's domain: no answer to give.
   const VariableMap at_answer = set.bind(outcome.x);
+  Vector values;
   for (std::size_t i = 0; i < n; ++i) {
     Result<double> f = set.evaluate(i, at_answer);
-    response.residuals.push_back(f ? std::abs(*f) : 0.0);
+    if (!f) return std::move(f).error();
+    values.push_back(*f);
+    response.residuals.push_back(std::abs(*f));
   }
-  // A linear method reads the system as A·x = b; an equation that is not linear gives an A
-  // whose solution does not satisfy it. That answer is refused, pointing to Newton–Raphson.
-  if (chosen.route != Route::Newton && outcome.converged) {
-    double scale = 1.0;
-    for (double v : response.extracted_vector_b.value_or(std::vector<double>{})) {
-      scale = std::max(scale, std::abs(v));
-    }
-    const double worst = *std::max_element(response.residuals.begin(), response.residuals.end());
-    if (!(worst <= 1e-6 * scale)) {
+  const double worst = *std::max_element(response.residuals.begin(), response.residuals.end(),
+                                         [](double a, double b) { return !(a >= b); });
+  if (chosen.route != Route::Newton) {
+    // A linear method reads the system as A·x = b. When the equations differ from that reading
+    // at the values found (they are not linear) and are not met there, the answer is refused,
+    // pointing to Newton–Raphson. A linear system whose iteration stopped early on a loose
+    // tolerance is not that case.
+    if (!follows_linear_reading(*response.extracted_matrix_a, *response.extracted_vector_b,
+                                outcome.x, values) &&
+        !(worst <= kLinearReadingTolerance * linear_scale(*response.extracted_matrix_a,
+                                                          *response.extracted_vector_b,
+                                                          outcome.x))) {
       return make_error(
           ErrorKind::InvalidParameter,
           fmt::format("Denklem sistemi doğrusal değil: {} yönteminin bulduğu değerler "
                       "denklemleri sağlamıyor (en büyük artık {:.3g}). Doğrusal "
                       "olmayan sistemler için Newton-Raphson yöntemini seçin",
                       to_upper_full(method), worst));
+    }
+  } else if (outcome.converged) {
+    Result<bool> settled = newton_settled(set, outcome.x, response.residuals,
+                                          response.steps.back().error_norm, tolerance);
+    if (!settled) return std::move(settled).error();
+    if (!*settled) {
+      response.converged = false;
+      response.stalled = true;
+      response.summary = fmt::format(
+          "{} {} adımda durdu, ancak en büyük artık {} sıfıra yakın değil; bulunan değerler bir "
+          "çözüm değil. Son tahmin: [{}]",
+          to_upper_full(method), response.iterations, format_exponent_fixed(worst, 2),
+          solution_text);
+      return response;
     }
   }
   response.summary = response.converged

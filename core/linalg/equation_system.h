@@ -42,6 +42,9 @@ struct SystemSolverResponse {
   std::optional<bool> diagonal_dominant;
   std::vector<double> residuals;
   std::string summary;
+  // Newton–Raphson met its step test where the equations are not near zero (a jump, a pole):
+  // not converged, and not for want of iterations either.
+  bool stalled = false;
 };
 
 Result<SystemSolverResponse> solve_system(const SystemSolverRequest& request);

@@ -105,6 +105,42 @@ TEST(EquationSystem, NewtonSolvesANonLinearSystem) {
   for (double residual : out.residuals) EXPECT_LT(residual, 1e-12);
 }
 
+// A short last step is not enough: at a jump the difference Jacobian is huge and the step
+// tiny, though nothing there is a zero. The smooth, badly scaled system still counts.
+TEST(EquationSystem, NewtonStoppedAwayFromAZeroIsNotCalledSolved) {
+  SystemSolverRequest jump = system({"x + sign(x) = 0"}, {"x"}, "newton", {1e-7});
+  jump.tolerance = 1e-5;
+  const SystemSolverResponse stalled = solved(jump);
+  EXPECT_FALSE(stalled.converged);
+  EXPECT_TRUE(stalled.stalled);
+  EXPECT_EQ(stalled.iterations, 1u);
+  EXPECT_GT(stalled.residuals[0], 0.9);
+  EXPECT_EQ(
+      stalled.summary.rfind("NEWTON 1 adımda durdu, ancak en büyük artık 1.00e0 sıfıra "
+                            "yakın değil; bulunan değerler bir çözüm değil. Son tahmin: [x = ",
+                            0),
+      0u)
+      << stalled.summary;
+
+  SystemSolverRequest steep = system({"1e12*(x^2 - 2) = 0"}, {"x"}, "newton", {1});
+  steep.tolerance = 0.0;
+  const SystemSolverResponse settled = solved(steep);
+  EXPECT_TRUE(settled.converged) << settled.summary;
+  EXPECT_FALSE(settled.stalled);
+  EXPECT_NEAR(settled.solutions[0].value, std::sqrt(2.0), 1e-15);
+}
+
+// Values that leave the double range end the run with a refusal instead of ±inf "estimates".
+TEST(EquationSystem, ADivergingIterationIsRefused) {
+  SystemSolverRequest r = system({"x + 5*y = 3", "5*x + y = 3"}, {"x", "y"}, "jacobi", {0, 0});
+  r.max_iterations = 500;
+  Result<SystemSolverResponse> out = solve_system(r);
+  ASSERT_FALSE(out.ok());
+  EXPECT_EQ(out.error().kind, ErrorKind::Convergence);
+  EXPECT_EQ(out.error().detail.rfind("Jacobi: İterasyon ", 0), 0u) << out.error().detail;
+  EXPECT_NE(out.error().detail.find("değerler sayı aralığını aştı"), std::string::npos);
+}
+
 TEST(EquationSystem, NewtonWithASingularJacobianNamesTheIteration) {
   Result<SystemSolverResponse> out =
       solve_system(system({"x^2 + y^2 = 4", "x*y - 1 = 0"}, {"x", "y"}, "newton", {0, 0}));
@@ -132,6 +168,11 @@ TEST(EquationSystem, ANonLinearSystemIsRefusedByLinearMethodsWithNewtonSuggested
     EXPECT_NE(out.error().detail.find("Newton-Raphson"), std::string::npos) << method;
   }
   EXPECT_FALSE(solve_system(system({"x^2 + 3*x = 4"}, {"x"}, "gauss_jordan")).ok());
+  // A linear system stopped early on a loose tolerance keeps its answer: it is not "non-linear".
+  SystemSolverRequest loose =
+      system({"1000*x + y = 1", "x + 1000*y = 1"}, {"x", "y"}, "jacobi", {0, 0});
+  loose.tolerance = 0.1;
+  EXPECT_TRUE(solved(loose).converged);
   // The same system by Newton–Raphson is solved.
   EXPECT_NEAR(
       solved(system({"x^2 + y = 3", "x - y = 1"}, {"x", "y"}, "newton", {1, 0})).solutions[0].value,

@@ -617,6 +617,7 @@ export interface SystemSolverResponse {
   diagonal_dominant: boolean | null;
   residuals: number[];
   summary: string;
+  stalled: boolean;
 }
 
 export interface TaylorPlotPoint {

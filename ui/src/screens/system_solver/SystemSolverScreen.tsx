@@ -21,7 +21,7 @@ import { resolveNumbers } from "../../lib/fieldValues";
 import { FormStop } from "../../lib/formStop";
 import { useRunner } from "../../lib/useRunner";
 import { useAppStore } from "../../store/appStore";
-import { MAX_EQUATIONS, SYSTEM_DEFAULTS, checkSystem, nextUnknown, type EquationRow } from "./systemLogic";
+import { MAX_EQUATIONS, SYSTEM_DEFAULTS, checkSystem, nextUnknown, outcomeTitle, type EquationRow } from "./systemLogic";
 import type { CommandResult } from "../../api/commands";
 import { formatNumber as num } from "../../lib/format";
 
@@ -106,7 +106,7 @@ export function SystemSolverScreen() {
             <div className="result-column">
               <Panel title="Çözüm">
                 <ResultCard
-                  title={result.converged ? "Sistem Başarıyla Çözüldü" : "Maksimum İterasyona Ulaşıldı"}
+                  title={outcomeTitle(result)}
                   summary={result.summary}
                   tone={result.converged ? "success" : "warning"}
                 >

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { SYSTEM_DEFAULTS, checkSystem, nextUnknown } from "./systemLogic";
+import { SYSTEM_DEFAULTS, checkSystem, nextUnknown, outcomeTitle } from "./systemLogic";
 
 describe("system rows", () => {
   it.each([
@@ -25,5 +25,13 @@ describe("system rows", () => {
     expect(checkSystem(rows, "newton", "1e-8", "80")).toEqual({ ok: false, title: "Eksik Denklem", message: "2. denklem boş bırakılamaz." });
     rows[1]!.equation = "y = 2";
     expect(checkSystem(rows, "newton", "1e-8", "80")).toEqual({ ok: false, title: "Eksik Değişken", message: "1. değişken adı boş bırakılamaz." });
+  });
+
+  it.each([
+    [true, false, "Sistem Başarıyla Çözüldü"],
+    [false, true, "Çözüm Bulunamadı"],
+    [false, false, "Maksimum İterasyona Ulaşıldı"],
+  ])("titles the outcome (converged %s, stalled %s) as %s", (converged, stalled, title) => {
+    expect(outcomeTitle({ converged, stalled })).toBe(title);
   });
 });

@@ -1,5 +1,5 @@
 // The equation-system screen's rules: rows, names and the checks before sending.
-import type { CommandArgs } from "../../api/commands";
+import type { CommandArgs, CommandResult } from "../../api/commands";
 
 export interface EquationRow {
   equation: string;
@@ -25,6 +25,12 @@ export function nextUnknown(used: readonly string[]): string {
 export type Check = { ok: true; req: SystemRequest } | { ok: false; title: string; message: string };
 
 export type SystemRequest = CommandArgs<"solve_equation_system">["req"];
+
+/** The result card's title: solved, stopped away from a solution, or out of iterations. */
+export function outcomeTitle(result: Pick<CommandResult<"solve_equation_system">, "converged" | "stalled">): string {
+  if (result.converged) return "Sistem Başarıyla Çözüldü";
+  return result.stalled ? "Çözüm Bulunamadı" : "Maksimum İterasyona Ulaşıldı";
+}
 
 /** Stops at the first blank equation, then the first blank variable name (rows counted from 1). */
 export function checkSystem(rows: readonly EquationRow[], method: string, tolerance: string, maxIterations: string): Check {
