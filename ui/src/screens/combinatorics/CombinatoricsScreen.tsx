@@ -2,8 +2,8 @@ import { useState } from "react";
 import {
   Button,
   Field,
-  FormGrid,
   KeyValueList,
+  LabSplit,
   NumberInput,
   Panel,
   ResultCard,
@@ -14,7 +14,6 @@ import {
   TextInput,
   Toolbar,
   type SeriesPoint,
-  LabForm, LabSplit, ResultArea
 } from "../../components";
 import { invoke } from "../../lib/invoke";
 import { evaluateValues } from "../../lib/evaluateValues";
@@ -248,7 +247,7 @@ function Special() {
   const [result, setResult] = useState<SpecialResult | null>(null);
   const [plot, setPlot] = useState<{ fn: SpecialFn; points: SeriesPoint[]; marker: { x: number; y: number } } | null>(null);
 
-  const { busy, failure, run } = useRunner<void>({
+  const { busy, failure, run, atFault } = useRunner<void>({
     failure: "Özel Fonksiyon Hatası",
     task: async () => {
       const entries: Record<string, NumberEntry> = { x: { label: "x", text: x } };
@@ -266,35 +265,30 @@ function Special() {
 
   const label = SPECIAL_FUNCTIONS.find((f) => f.value === fn)?.label ?? fn;
   return (
-    <div className="split-row">
-      <Panel title="Özel Fonksiyonlar">
-        <LabForm onSubmit={() => void calculate()} busy={busy} submitLabel="Hesapla" busyLabel="Hesaplanıyor...">
-          <FormGrid columns={2}>
-            <Field label="Fonksiyon" wide>{(id) => <Select id={id} options={SPECIAL_FUNCTIONS} value={fn} onChange={(e) => setFn(e.target.value as SpecialFn)} />}</Field>
-            <Field label="x">{(id) => <NumberInput id={id} value={x} invalid={failure?.field === "x"} onChange={(e) => setX(e.target.value)} />}</Field>
-            {usesY(fn) ? <Field label={fn === "log_b" ? "Taban b" : "y"}>{(id) => <NumberInput id={id} value={y} invalid={failure?.field === "y"} onChange={(e) => setY(e.target.value)} />}</Field> : null}
-            {usesN(fn) ? <Field label="n (derece)">{(id) => <NumberInput id={id} value={n} invalid={failure?.field === "n"} onChange={(e) => setN(e.target.value)} />}</Field> : null}
-          </FormGrid>
-        </LabForm>
-      </Panel>
-      <ResultArea failure={failure}>
-      {result ? (
-        <Panel title="Sonuç">
-          <ResultCard title={label} summary={plainMath(result.description)} tone="success">
-            <KeyValueList items={[["Değer", num(result.value)], ...result.report_lines.map(([label, text]) => [plainMath(label), text] as const)]} />
-          </ResultCard>
-          {plot ? (
-            <SeriesChart
-              title={SPECIAL_FUNCTIONS.find((f) => f.value === plot.fn)?.label}
-              xLabel="x"
-              series={[{ name: SPECIAL_FUNCTIONS.find((f) => f.value === plot.fn)?.label ?? plot.fn, points: plot.points }]}
-              markers={[{ ...plot.marker, color: 1 }]}
-              inspect
-            />
-          ) : null}
-        </Panel>
-      ) : null}
-      </ResultArea>
-    </div>
+    <LabSplit title="Özel Fonksiyonlar" onSubmit={() => void calculate()} busy={busy} submitLabel="Hesapla" busyLabel="Hesaplanıyor..." failure={failure}
+      result={
+        result ? (
+          <Panel title="Sonuç">
+            <ResultCard title={label} summary={plainMath(result.description)} tone="success">
+              <KeyValueList items={[["Değer", num(result.value)], ...result.report_lines.map(([label, text]) => [plainMath(label), text] as const)]} />
+            </ResultCard>
+            {plot ? (
+              <SeriesChart
+                title={SPECIAL_FUNCTIONS.find((f) => f.value === plot.fn)?.label}
+                xLabel="x"
+                series={[{ name: SPECIAL_FUNCTIONS.find((f) => f.value === plot.fn)?.label ?? plot.fn, points: plot.points }]}
+                markers={[{ ...plot.marker, color: 1 }]}
+                inspect
+              />
+            ) : null}
+          </Panel>
+        ) : null
+      }
+    >
+      <Field label="Fonksiyon" wide>{(id) => <Select id={id} options={SPECIAL_FUNCTIONS} value={fn} onChange={(e) => setFn(e.target.value as SpecialFn)} />}</Field>
+      <Field label="x">{(id) => <NumberInput id={id} value={x} invalid={atFault("x")} onChange={(e) => setX(e.target.value)} />}</Field>
+      {usesY(fn) ? <Field label={fn === "log_b" ? "Taban b" : "y"}>{(id) => <NumberInput id={id} value={y} invalid={atFault("y")} onChange={(e) => setY(e.target.value)} />}</Field> : null}
+      {usesN(fn) ? <Field label="n (derece)">{(id) => <NumberInput id={id} value={n} invalid={atFault("n")} onChange={(e) => setN(e.target.value)} />}</Field> : null}
+    </LabSplit>
   );
 }
