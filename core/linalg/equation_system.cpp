@@ -227,18 +227,19 @@ Result<DenseRows> jacobian_at(const EquationSet& set, const Vector& x, double h)
 // pole, where the difference Jacobian is huge and the step tiny. So its answer is a solution
 // only when each residual is below the tolerance, or at most what ten such steps along the
 // Jacobian would leave, and only where two difference steps agree on that Jacobian (f smooth
-// there).
-Result<bool> newton_settled(const EquationSet& set, const Vector& x, const Vector& residuals,
-                            double last_step, double tolerance) {
+// there; a Jacobian that cannot be evaluated around x does not vouch for anything).
+bool newton_settled(const EquationSet& set, const Vector& x, const Vector& residuals,
+                    double last_step, double tolerance) {
+  const auto below = [&](double r) { return r < tolerance; };
+  if (std::all_of(residuals.begin(), residuals.end(), below)) return true;
   Result<DenseRows> fine = jacobian_at(set, x, kJacobianStep);
-  if (!fine) return std::move(fine).error();
   Result<DenseRows> coarse = jacobian_at(set, x, 100 * kJacobianStep);
-  if (!coarse) return std::move(coarse).error();
+  if (!fine || !coarse) return false;
   double largest = 0.0;
   for (double v : x) largest = std::max(largest, std::abs(v));
   const double reach = std::max(last_step, std::numeric_limits<double>::epsilon() * largest);
   for (std::size_t i = 0; i < residuals.size(); ++i) {
-    if (!(residuals[i] >= tolerance)) continue;  // below it (NaN cannot reach here)
+    if (below(residuals[i])) continue;
     double slope = 0.0;
     double disagreement = 0.0;
     for (std::size_t m = 0; m < x.size(); ++m) {
@@ -246,7 +247,7 @@ Result<bool> newton_settled(const EquationSet& set, const Vector& x, const Vecto
       disagreement += std::abs((*fine)[i][m] - (*coarse)[i][m]);
     }
     const bool smooth = disagreement <= 0.1 * slope;
-    if (!smooth || !(residuals[i] <= 10 * slope * reach)) return false;
+    if (!smooth || !(residuals[i] <= 10 * slope * reach)) return false;  // NaN fails here too
   }
   return true;
 }
@@ -396,10 +397,8 @@ Result<SystemSolverResponse> solve_system(const SystemSolverRequest& request) {
                       to_upper_full(method), worst));
     }
   } else if (outcome.converged) {
-    Result<bool> settled = newton_settled(set, outcome.x, response.residuals,
-                                          response.steps.back().error_norm, tolerance);
-    if (!settled) return std::move(settled).error();
-    if (!*settled) {
+    if (!newton_settled(set, outcome.x, response.residuals, response.steps.back().error_norm,
+                        tolerance)) {
       response.converged = false;
       response.stalled = true;
       response.summary = fmt::format(
