@@ -99,23 +99,19 @@ EngineError diverged(std::string_view method, std::uint64_t k) {
 }
 
 // How far a linear reading's answer may miss: relative to the size of the terms involved.
-constexpr double kLinearReadingTolerance = 1e-6;
-
-// The size of A·x = b's terms at x: the scale its residuals are measured against.
-double linear_scale(const DenseRows& a, const Vector& b, const Vector& x) {
+double linear_reading_allowance(const DenseRows& a, const Vector& b, const Vector& x) {
   double scale = 1.0;
   for (std::size_t i = 0; i < a.size(); ++i) {
     double row = std::abs(b[i]);
     for (std::size_t j = 0; j < x.size(); ++j) row += std::abs(a[i][j] * x[j]);
     scale = std::max(scale, row);
   }
-  return scale;
+  return 1e-6 * scale;
 }
 
-// Whether the equations' values f_i(x) equal their linear reading A·x − b.
+// Whether the equations' values f_i(x) equal their linear reading A·x − b within `allowed`.
 bool follows_linear_reading(const DenseRows& a, const Vector& b, const Vector& x,
-                            const Vector& values) {
-  const double allowed = kLinearReadingTolerance * linear_scale(a, b, x);
+                            const Vector& values, double allowed) {
   for (std::size_t i = 0; i < a.size(); ++i) {
     double model = -b[i];
     for (std::size_t j = 0; j < x.size(); ++j) model += a[i][j] * x[j];
@@ -384,11 +380,10 @@ Result<SystemSolverResponse> solve_system(const SystemSolverRequest& request) {
     // at the values found (they are not linear) and are not met there, the answer is refused,
     // pointing to Newton–Raphson. A linear system whose iteration stopped early on a loose
     // tolerance is not that case.
-    if (!follows_linear_reading(*response.extracted_matrix_a, *response.extracted_vector_b,
-                                outcome.x, values) &&
-        !(worst <= kLinearReadingTolerance * linear_scale(*response.extracted_matrix_a,
-                                                          *response.extracted_vector_b,
-                                                          outcome.x))) {
+    const DenseRows& a = *response.extracted_matrix_a;
+    const Vector& b = *response.extracted_vector_b;
+    const double allowed = linear_reading_allowance(a, b, outcome.x);
+    if (!follows_linear_reading(a, b, outcome.x, values, allowed) && !(worst <= allowed)) {
       return make_error(
           ErrorKind::InvalidParameter,
           fmt::format("Denklem sistemi doğrusal değil: {} yönteminin bulduğu değerler "
